@@ -1,0 +1,26 @@
+#include "lua/modules.h"
+
+#include "lua/vm.h"
+
+namespace shipdata::lua {
+
+namespace {
+
+struct ModuleEntry {
+  const char* name;
+  lua_CFunction open;
+};
+
+// One row per module; each module's open function lives beside its code.
+const ModuleEntry kModules[] = {
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+void RegisterSystemModules(lua_State* L) {
+  for (const ModuleEntry& m : kModules)
+    if (m.name) Preload(L, m.name, m.open);
+}
+
+}  // namespace shipdata::lua

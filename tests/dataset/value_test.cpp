@@ -1,0 +1,55 @@
+#include "dataset/value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace shipdata::dataset {
+namespace {
+
+TEST(Table, ArrayPartFollowsTheFirstGap) {
+  Table t;
+  t.set(Value(2.0), Value("b"));
+  EXPECT_TRUE(t.array().empty());
+  t.set(Value(1.0), Value("a"));
+  ASSERT_EQ(t.array().size(), 2u);  // key 2 joins once key 1 exists
+  EXPECT_TRUE(t.entries().empty());
+  t.set(Value(4.0), Value("d"));
+  EXPECT_EQ(t.array().size(), 2u);
+  EXPECT_EQ(t.get(4.0).as_text(), "d");
+  t.set(Value(1.0), Value());  // removing key 1 moves 2 out of the array part
+  EXPECT_TRUE(t.array().empty());
+  EXPECT_EQ(t.get(2.0).as_text(), "b");
+  EXPECT_EQ(t.entries().size(), 2u);
+}
+
+TEST(Table, KeysNormaliseAndOrder) {
+  Table t;
+  t.set(Value(1.0), Value(1));
+  EXPECT_EQ(t.get(Value(1.0)).as_number(), 1);
+  t.set(Value("b"), Value(1));
+  t.set(Value("_c"), Value(1));
+  t.set(Value("B"), Value(1));
+  t.set(Value(2.5), Value(1));
+  t.set(Value(-1.0), Value(1));
+  t.set(Value(-0.0), Value(7));
+  EXPECT_EQ(t.get(0.0).as_number(), 7);
+  std::vector<std::string> order;
+  for (const auto& [k, v] : t.entries())
+    order.push_back(k.is_number() ? std::to_string(k.as_number()) : k.as_text());
+  EXPECT_EQ(order, (std::vector<std::string>{"-1.000000", "0.000000", "2.500000", "B", "_c", "b"}));
+  EXPECT_THROW(t.set(Value(), Value(1)), std::invalid_argument);
+  EXPECT_THROW(t.set(Value(std::nan("")), Value(1)), std::invalid_argument);
+}
+
+TEST(Value, EqualityIsRaw) {
+  auto a = Table::Make();
+  auto b = Table::Make();
+  EXPECT_NE(Value(a), Value(b));
+  EXPECT_TRUE(DeepEqual(Value(a), Value(b)));
+  EXPECT_EQ(Value(a), Value(a));
+  EXPECT_NE(Value(std::nan("")), Value(std::nan("")));
+}
+
+}  // namespace
+}  // namespace shipdata::dataset

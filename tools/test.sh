@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and passes every test: the release build, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short bounded run of each fuzz target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+mkdir -p build
+jobs=$(nproc)
+
+echo "== release build and tests"
+tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+echo "== sanitizer build and tests"
+tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSHIPDATA_SANITIZE=ON -DSHIPDATA_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+echo "== fuzz targets"
+tools/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHIPDATA_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+seconds=${FUZZ_SECONDS:-20}
+for target in build/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target"); name=${name#fuzz_}
+  corpus=build/fuzz/corpus/$name
+  mkdir -p "$corpus"
+  [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$corpus/"
+  echo "-- $name for ${seconds}s"
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$corpus" \
+    >"build/fuzz/$name.log" 2>&1 || { tail -40 "build/fuzz/$name.log"; exit 1; }
+done
+
+ctest --test-dir build/release 2>&1 | tail -n 1
