@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and passes every test: the release build, the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short bounded run of each fuzz target.
 set -euo pipefail
+shopt -s nullglob
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 mkdir -p build
@@ -9,12 +10,12 @@ jobs=$(nproc)
 
 echo "== release build and tests"
 tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build/release --output-on-failure -j"$jobs"
+ctest --test-dir build/release --output-on-failure -j"$jobs" | tee build/release-ctest.log
 
 echo "== sanitizer build and tests"
 tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSHIPDATA_SANITIZE=ON -DSHIPDATA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+  ctest --test-dir build/sanitize --output-on-failure -j"$jobs" | tee build/sanitize-ctest.log
 
 echo "== fuzz targets"
 tools/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHIPDATA_FUZZ=ON \
@@ -31,4 +32,10 @@ for target in build/fuzz/fuzz_*; do
     >"build/fuzz/$name.log" 2>&1 || { tail -40 "build/fuzz/$name.log"; exit 1; }
 done
 
-ctest --test-dir build/release 2>&1 | tail -n 1
+# One closing line for both test runs.
+total=0
+for log in build/release-ctest.log build/sanitize-ctest.log; do
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")
+  total=$((total + ${n:-0}))
+done
+echo "tests: $total passed, 0 failed"

@@ -1,0 +1,35 @@
+// File system services of the desk tools: whole-file reads, atomic rewrites, deterministic listings.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shipdata {
+
+namespace fs = std::filesystem;
+
+// Reads the whole file; nullopt when it cannot be opened or read (`error` then names the path and why).
+std::optional<std::string> ReadFile(const fs::path& path, std::string* error = nullptr);
+
+// Writes `bytes` to a temporary file in the target's folder and renames it over the target, so the old
+// file stays intact until the new one exists. Returns false with `error` naming the path on failure.
+bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// Text mode of the reference desk: every LF becomes CR LF (a CR LF already present is kept as it is).
+std::string ToCrLf(std::string_view text);
+
+// Every regular file under `root`, recursively, as paths relative to `root` with "/" separators. Each
+// folder's entries are sorted case-insensitively (ASCII), then by bytes; files and sub-folders of one folder
+// are taken in that one order, a sub-folder's contents where the sub-folder stands. Missing root: empty.
+std::vector<std::string> ListFilesRecursive(const fs::path& root);
+
+// The entries (files and folders) of one folder, names only, in the same order.
+std::vector<std::string> ListFolder(const fs::path& folder);
+
+// Case-insensitive (ASCII) then bytewise order used by the listings.
+bool ListingLess(std::string_view a, std::string_view b);
+
+}  // namespace shipdata

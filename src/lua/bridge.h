@@ -1,0 +1,24 @@
+// Conversion between dataset values and Lua values.
+#pragma once
+
+#include <lua.hpp>
+
+#include <string_view>
+
+#include "dataset/parser.h"
+#include "dataset/value.h"
+
+namespace shipdata::lua {
+
+// Pushes the value; a table reachable twice becomes one Lua table reached twice.
+void PushValue(lua_State* L, const dataset::Value& value);
+// Reads the value at `idx` raw (metatables ignored); functions become the function mark; a Lua table
+// reached twice becomes one shared TableRef. Userdata and threads become nil.
+dataset::Value ToValue(lua_State* L, int idx);
+
+// Parses a dataset chunk straight into Lua tables. On Ok pushes the value and returns Ok; otherwise pushes
+// nothing and returns the status with `result` describing it.
+dataset::ParseStatus ParseChunkToLua(lua_State* L, std::string_view text, std::string_view source,
+                                     dataset::ParseResult* result);
+
+}  // namespace shipdata::lua
