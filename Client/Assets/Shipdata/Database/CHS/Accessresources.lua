@@ -1,0 +1,6 @@
+local Accessresources = 
+{
+    {
+    },
+}
+return Accessresources

@@ -1,0 +1,6 @@
+local ChatCommon = 
+{
+    {
+    },
+}
+return ChatCommon

@@ -1,0 +1,6 @@
+local DailyActive = 
+{
+    {
+    },
+}
+return DailyActive

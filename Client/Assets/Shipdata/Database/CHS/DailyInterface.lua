@@ -1,0 +1,6 @@
+local DailyInterface = 
+{
+    {
+    },
+}
+return DailyInterface

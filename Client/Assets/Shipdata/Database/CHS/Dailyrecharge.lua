@@ -1,0 +1,6 @@
+local Dailyrecharge = 
+{
+    {
+    },
+}
+return Dailyrecharge

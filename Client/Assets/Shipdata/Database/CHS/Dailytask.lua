@@ -1,0 +1,6 @@
+local Dailytask = 
+{
+    {
+    },
+}
+return Dailytask

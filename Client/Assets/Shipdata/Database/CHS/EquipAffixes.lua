@@ -1,0 +1,8 @@
+local EquipAffixes = 
+{
+    {
+        {
+        },
+    },
+}
+return EquipAffixes

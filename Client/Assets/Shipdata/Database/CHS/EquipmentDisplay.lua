@@ -1,0 +1,6 @@
+local EquipmentDisplay = 
+{
+    {
+    },
+}
+return EquipmentDisplay

@@ -1,0 +1,6 @@
+local EventSoundCfg = 
+{
+    {
+    },
+}
+return EventSoundCfg

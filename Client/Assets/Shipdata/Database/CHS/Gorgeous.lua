@@ -1,0 +1,8 @@
+local Gorgeous = 
+{
+    {
+    },
+    [0] = {
+    },
+}
+return Gorgeous

@@ -1,0 +1,6 @@
+local Honor = 
+{
+    {
+    },
+}
+return Honor

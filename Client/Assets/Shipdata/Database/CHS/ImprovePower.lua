@@ -1,0 +1,6 @@
+local ImprovePower = 
+{
+    {
+    },
+}
+return ImprovePower

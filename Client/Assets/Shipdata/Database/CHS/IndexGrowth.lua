@@ -1,0 +1,6 @@
+local IndexGrowth = 
+{
+    {
+    },
+}
+return IndexGrowth

@@ -1,0 +1,6 @@
+local Interservice_maze = 
+{
+    {
+    },
+}
+return Interservice_maze

@@ -1,0 +1,6 @@
+local Interservice_modle = 
+{
+    {
+    },
+}
+return Interservice_modle

@@ -1,0 +1,6 @@
+local ItemTinker = 
+{
+    {
+    },
+}
+return ItemTinker

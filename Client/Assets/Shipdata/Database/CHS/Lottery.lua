@@ -1,0 +1,6 @@
+local Lottery = 
+{
+    {
+    },
+}
+return Lottery

@@ -1,0 +1,6 @@
+local LotteryForTower = 
+{
+    {
+    },
+}
+return LotteryForTower

@@ -1,0 +1,6 @@
+local MonthCard = 
+{
+    {
+    },
+}
+return MonthCard

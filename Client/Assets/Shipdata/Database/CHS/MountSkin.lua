@@ -1,0 +1,6 @@
+local MountSkin = 
+{
+    {
+    },
+}
+return MountSkin

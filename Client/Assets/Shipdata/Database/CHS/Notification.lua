@@ -1,0 +1,6 @@
+local Notification = 
+{
+    {
+    },
+}
+return Notification

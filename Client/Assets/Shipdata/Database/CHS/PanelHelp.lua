@@ -1,0 +1,6 @@
+local PanelHelp = 
+{
+    CharacterPanel = {
+    },
+}
+return PanelHelp

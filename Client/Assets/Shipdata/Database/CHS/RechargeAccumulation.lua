@@ -1,0 +1,6 @@
+local RechargeAccumulation = 
+{
+    {
+    },
+}
+return RechargeAccumulation

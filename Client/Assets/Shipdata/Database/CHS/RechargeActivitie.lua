@@ -1,0 +1,6 @@
+local RechargeActivitie = 
+{
+    {
+    },
+}
+return RechargeActivitie

@@ -1,0 +1,6 @@
+local RechargeFirst = 
+{
+    {
+    },
+}
+return RechargeFirst

@@ -1,0 +1,6 @@
+local RechargeFirstAD = 
+{
+    {
+    },
+}
+return RechargeFirstAD

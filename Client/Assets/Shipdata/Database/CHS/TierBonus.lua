@@ -1,0 +1,8 @@
+local TierBonus = 
+{
+    {
+        {
+        },
+    },
+}
+return TierBonus

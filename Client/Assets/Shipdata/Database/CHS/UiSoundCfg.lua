@@ -1,0 +1,6 @@
+local UiSoundCfg = 
+{
+    {
+    },
+}
+return UiSoundCfg

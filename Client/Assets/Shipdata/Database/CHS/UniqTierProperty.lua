@@ -1,0 +1,6 @@
+local UniqTierProperty = 
+{
+    {
+    },
+}
+return UniqTierProperty

@@ -1,0 +1,6 @@
+local UserFeedbackType = 
+{
+    {
+    },
+}
+return UserFeedbackType

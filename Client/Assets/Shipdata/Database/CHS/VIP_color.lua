@@ -1,0 +1,6 @@
+local VIP_color = 
+{
+    {
+    },
+}
+return VIP_color

@@ -1,0 +1,6 @@
+local VIP_expression = 
+{
+    {
+    },
+}
+return VIP_expression

@@ -1,0 +1,6 @@
+local Welfare = 
+{
+    {
+    },
+}
+return Welfare

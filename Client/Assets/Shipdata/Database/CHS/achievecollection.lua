@@ -1,0 +1,6 @@
+local achievecollection = 
+{
+    {
+    },
+}
+return achievecollection

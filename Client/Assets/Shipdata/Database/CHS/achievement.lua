@@ -1,0 +1,6 @@
+local achievement = 
+{
+    {
+    },
+}
+return achievement

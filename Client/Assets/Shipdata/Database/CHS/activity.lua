@@ -1,0 +1,6 @@
+local activity = 
+{
+    {
+    },
+}
+return activity

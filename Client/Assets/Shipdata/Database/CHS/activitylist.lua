@@ -1,0 +1,6 @@
+local activitylist = 
+{
+    {
+    },
+}
+return activitylist

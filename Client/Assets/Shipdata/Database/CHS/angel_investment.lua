@@ -1,0 +1,6 @@
+local angel_investment = 
+{
+    {
+    },
+}
+return angel_investment

@@ -1,0 +1,6 @@
+local battlepower = 
+{
+    {
+    },
+}
+return battlepower

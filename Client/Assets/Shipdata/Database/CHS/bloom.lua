@@ -1,0 +1,6 @@
+local bloom = 
+{
+    {
+    },
+}
+return bloom

@@ -1,0 +1,10 @@
+local buddy_dailytask = 
+{
+    {
+    },
+    {
+    },
+    [5] = {
+    },
+}
+return buddy_dailytask

@@ -1,0 +1,6 @@
+local buddy_gift = 
+{
+    {
+    },
+}
+return buddy_gift

@@ -1,0 +1,6 @@
+local bussyItemTree = 
+{
+    {
+    },
+}
+return bussyItemTree

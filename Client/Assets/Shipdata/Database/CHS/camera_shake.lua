@@ -1,0 +1,6 @@
+local camera_shake = 
+{
+    {
+    },
+}
+return camera_shake

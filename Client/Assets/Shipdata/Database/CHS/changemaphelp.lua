@@ -1,0 +1,6 @@
+local changemaphelp = 
+{
+    {
+    },
+}
+return changemaphelp

@@ -1,0 +1,6 @@
+local chaos = 
+{
+    {
+    },
+}
+return chaos

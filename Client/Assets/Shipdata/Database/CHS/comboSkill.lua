@@ -1,0 +1,6 @@
+local comboSkill = 
+{
+    {
+    },
+}
+return comboSkill

@@ -1,0 +1,6 @@
+local copymapScheduleInit = 
+{
+    {
+    },
+}
+return copymapScheduleInit

@@ -1,0 +1,6 @@
+local copymapScheduleSettle = 
+{
+    {
+    },
+}
+return copymapScheduleSettle

@@ -1,0 +1,6 @@
+local cost = 
+{
+    {
+    },
+}
+return cost

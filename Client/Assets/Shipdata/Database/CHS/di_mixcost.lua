@@ -1,0 +1,6 @@
+local di_mixcost = 
+{
+    {
+    },
+}
+return di_mixcost

@@ -1,0 +1,8 @@
+local divine = 
+{
+    {
+        {
+        },
+    },
+}
+return divine

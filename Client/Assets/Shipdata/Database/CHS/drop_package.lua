@@ -1,0 +1,6 @@
+local drop_package = 
+{
+    {
+    },
+}
+return drop_package

@@ -1,0 +1,6 @@
+local dungeonschallenge = 
+{
+    {
+    },
+}
+return dungeonschallenge

@@ -1,0 +1,6 @@
+local eq_charge = 
+{
+    {
+    },
+}
+return eq_charge

@@ -1,0 +1,6 @@
+local equipIntenLevel = 
+{
+    {
+    },
+}
+return equipIntenLevel

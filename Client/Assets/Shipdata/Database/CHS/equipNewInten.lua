@@ -1,0 +1,6 @@
+local equipNewInten = 
+{
+    {
+    },
+}
+return equipNewInten

@@ -1,0 +1,6 @@
+local equipdrop = 
+{
+    {
+    },
+}
+return equipdrop

@@ -1,0 +1,6 @@
+local equipment = 
+{
+    {
+    },
+}
+return equipment

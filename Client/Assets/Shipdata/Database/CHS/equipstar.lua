@@ -1,0 +1,6 @@
+local equipstar = 
+{
+    {
+    },
+}
+return equipstar

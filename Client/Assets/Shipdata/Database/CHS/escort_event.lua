@@ -1,0 +1,6 @@
+local escort_event = 
+{
+    {
+    },
+}
+return escort_event

@@ -1,0 +1,6 @@
+local fashion = 
+{
+    {
+    },
+}
+return fashion

@@ -1,0 +1,6 @@
+local fashionCollection = 
+{
+    {
+    },
+}
+return fashionCollection

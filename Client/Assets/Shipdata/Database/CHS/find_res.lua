@@ -1,0 +1,6 @@
+local find_res = 
+{
+    {
+    },
+}
+return find_res

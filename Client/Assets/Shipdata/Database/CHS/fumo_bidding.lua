@@ -1,0 +1,6 @@
+local fumo_bidding = 
+{
+    {
+    },
+}
+return fumo_bidding

@@ -1,0 +1,6 @@
+local gembox_info = 
+{
+    {
+    },
+}
+return gembox_info

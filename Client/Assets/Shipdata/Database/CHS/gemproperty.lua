@@ -1,0 +1,6 @@
+local gemproperty = 
+{
+    {
+    },
+}
+return gemproperty

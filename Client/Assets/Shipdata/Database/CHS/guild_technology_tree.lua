@@ -1,0 +1,8 @@
+local guild_technology_tree = 
+{
+    {
+        {
+        },
+    },
+}
+return guild_technology_tree

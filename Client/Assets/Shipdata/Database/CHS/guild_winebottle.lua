@@ -1,0 +1,6 @@
+local guild_winebottle = 
+{
+    {
+    },
+}
+return guild_winebottle

@@ -1,0 +1,6 @@
+local guildbuff = 
+{
+    {
+    },
+}
+return guildbuff

@@ -1,0 +1,6 @@
+local guildhome_task = 
+{
+    {
+    },
+}
+return guildhome_task

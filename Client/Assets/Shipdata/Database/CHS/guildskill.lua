@@ -1,0 +1,6 @@
+local guildskill = 
+{
+    {
+    },
+}
+return guildskill

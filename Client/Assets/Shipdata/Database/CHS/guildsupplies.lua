@@ -1,0 +1,6 @@
+local guildsupplies = 
+{
+    {
+    },
+}
+return guildsupplies

@@ -1,0 +1,6 @@
+local help = 
+{
+    Default = {
+    },
+}
+return help

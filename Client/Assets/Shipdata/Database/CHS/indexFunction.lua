@@ -1,0 +1,6 @@
+local indexFunction = 
+{
+    {
+    },
+}
+return indexFunction

@@ -1,0 +1,6 @@
+local itemCDandCount = 
+{
+    {
+    },
+}
+return itemCDandCount

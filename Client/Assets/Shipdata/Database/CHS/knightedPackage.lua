@@ -1,0 +1,6 @@
+local knightedPackage = 
+{
+    {
+    },
+}
+return knightedPackage

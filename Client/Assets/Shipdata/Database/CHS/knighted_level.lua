@@ -1,0 +1,6 @@
+local knighted_level = 
+{
+    {
+    },
+}
+return knighted_level

@@ -1,0 +1,6 @@
+local koreangift = 
+{
+    {
+    },
+}
+return koreangift

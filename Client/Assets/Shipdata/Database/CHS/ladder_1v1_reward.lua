@@ -1,0 +1,6 @@
+local ladder_1v1_reward = 
+{
+    {
+    },
+}
+return ladder_1v1_reward

@@ -1,0 +1,6 @@
+local ladder_item = 
+{
+    {
+    },
+}
+return ladder_item

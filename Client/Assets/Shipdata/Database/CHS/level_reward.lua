@@ -1,0 +1,6 @@
+local level_reward = 
+{
+    {
+    },
+}
+return level_reward

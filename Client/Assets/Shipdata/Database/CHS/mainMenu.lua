@@ -1,0 +1,6 @@
+local mainMenu = 
+{
+    {
+    },
+}
+return mainMenu

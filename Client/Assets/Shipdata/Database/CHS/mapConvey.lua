@@ -1,0 +1,6 @@
+local mapConvey = 
+{
+    {
+    },
+}
+return mapConvey

@@ -1,0 +1,6 @@
+local mapsetting = 
+{
+    {
+    },
+}
+return mapsetting

@@ -1,0 +1,66 @@
+local monster = 
+{
+    {
+        Animation = 0,
+        Block = 1,
+        ChangeInterval = 1,
+        ChaosDamage = 1,
+        ChaosResist = 1,
+        Critical = 1,
+        Dodge = 1,
+        DominateResist = 1,
+        DropList = 1,
+        DropShip = 1,
+        ElementDamage = 1,
+        ElementResist = 1,
+        EquipDropList = 1,
+        Exp = 1,
+        Faction = 1,
+        FollowRadius = 1,
+        HolyDamage = 1,
+        HolyResist = 1,
+        MobdesA = 1,
+        MobdesB = 1,
+        MonsterAI = 1,
+        MonsterCd = 1,
+        MonsterRace = 1,
+        MonsterType = 1,
+        OwnerShip = 1,
+        Parry = 1,
+        PatrolRadius = 1,
+        PatrolSpeed = 1,
+        PhysicalDamage = 1,
+        PhysicalResist = 1,
+        SealResist = 1,
+        ShadowDamage = 1,
+        ShadowResist = 1,
+        ShowHp = 1,
+        SkillInterval = 1,
+        SlowResist = 1,
+        WatchRadius = 1,
+        tough = 1,
+    },
+    {
+        Animation = 3,
+        MonsterType = 2,
+    },
+    [508] = {
+        MonsterType = 1,
+    },
+    [659] = {
+        MonsterType = 1,
+    },
+    [2001] = {
+        MonsterType = 1,
+    },
+    [2002] = {
+        MonsterType = 1,
+    },
+    [2003] = {
+        MonsterType = 1,
+    },
+    [2004] = {
+        MonsterType = 1,
+    },
+}
+return monster

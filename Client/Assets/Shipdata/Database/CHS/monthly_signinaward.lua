@@ -1,0 +1,8 @@
+local monthly_signinaward = 
+{
+    {
+        {
+        },
+    },
+}
+return monthly_signinaward

@@ -1,0 +1,6 @@
+local mount = 
+{
+    {
+    },
+}
+return mount

@@ -1,0 +1,8 @@
+local mysterious_shop = 
+{
+    {
+        [10001] = {
+        },
+    },
+}
+return mysterious_shop

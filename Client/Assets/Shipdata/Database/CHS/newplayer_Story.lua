@@ -1,0 +1,6 @@
+local newplayer_Story = 
+{
+    {
+    },
+}
+return newplayer_Story

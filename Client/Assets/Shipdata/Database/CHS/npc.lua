@@ -1,0 +1,6 @@
+local npc = 
+{
+    [344] = {
+    },
+}
+return npc

@@ -1,0 +1,6 @@
+local object = 
+{
+    [101] = {
+    },
+}
+return object

@@ -1,0 +1,7 @@
+local offstringingame = 
+{
+    {
+        offstring = "坏人",
+    },
+}
+return offstringingame

@@ -1,0 +1,7 @@
+local offstringlogin = 
+{
+    {
+        offstring = "坏人",
+    },
+}
+return offstringlogin

@@ -1,0 +1,6 @@
+local online_reward = 
+{
+    {
+    },
+}
+return online_reward

@@ -1,0 +1,6 @@
+local openbag = 
+{
+    {
+    },
+}
+return openbag

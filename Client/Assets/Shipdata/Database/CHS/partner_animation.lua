@@ -1,0 +1,6 @@
+local partner_animation = 
+{
+    {
+    },
+}
+return partner_animation

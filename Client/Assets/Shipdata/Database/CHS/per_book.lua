@@ -1,0 +1,6 @@
+local per_book = 
+{
+    {
+    },
+}
+return per_book

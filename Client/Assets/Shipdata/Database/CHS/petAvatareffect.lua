@@ -1,0 +1,8 @@
+local petAvatareffect = 
+{
+    {
+    },
+    [0] = {
+    },
+}
+return petAvatareffect

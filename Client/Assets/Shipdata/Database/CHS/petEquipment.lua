@@ -1,0 +1,6 @@
+local petEquipment = 
+{
+    {
+    },
+}
+return petEquipment

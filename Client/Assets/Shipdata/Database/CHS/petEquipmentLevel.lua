@@ -1,0 +1,6 @@
+local petEquipmentLevel = 
+{
+    {
+    },
+}
+return petEquipmentLevel

@@ -1,0 +1,6 @@
+local petSkill = 
+{
+    [1109] = {
+    },
+}
+return petSkill

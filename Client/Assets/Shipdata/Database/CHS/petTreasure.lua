@@ -1,0 +1,6 @@
+local petTreasure = 
+{
+    {
+    },
+}
+return petTreasure

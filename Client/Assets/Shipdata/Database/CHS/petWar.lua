@@ -1,0 +1,6 @@
+local petWar = 
+{
+    {
+    },
+}
+return petWar

@@ -1,0 +1,6 @@
+local pet_pvp = 
+{
+    {
+    },
+}
+return pet_pvp

@@ -1,0 +1,6 @@
+local pet_stronger = 
+{
+    {
+    },
+}
+return pet_stronger

@@ -1,0 +1,8 @@
+local petfairy_level = 
+{
+    {
+    },
+    [0] = {
+    },
+}
+return petfairy_level

@@ -1,0 +1,6 @@
+local petfairy_point = 
+{
+    {
+    },
+}
+return petfairy_point

@@ -1,0 +1,6 @@
+local player_desc = 
+{
+    {
+    },
+}
+return player_desc

@@ -1,0 +1,6 @@
+local question = 
+{
+    {
+    },
+}
+return question

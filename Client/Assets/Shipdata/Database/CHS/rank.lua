@@ -1,0 +1,6 @@
+local rank = 
+{
+    {
+    },
+}
+return rank

@@ -1,0 +1,6 @@
+local rndname = 
+{
+    {
+    },
+}
+return rndname

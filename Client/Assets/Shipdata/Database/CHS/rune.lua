@@ -1,0 +1,6 @@
+local rune = 
+{
+    {
+    },
+}
+return rune

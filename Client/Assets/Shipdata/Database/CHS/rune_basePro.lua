@@ -1,0 +1,8 @@
+local rune_basePro = 
+{
+    {
+        {
+        },
+    },
+}
+return rune_basePro

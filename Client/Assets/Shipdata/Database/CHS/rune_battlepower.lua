@@ -1,0 +1,6 @@
+local rune_battlepower = 
+{
+    {
+    },
+}
+return rune_battlepower

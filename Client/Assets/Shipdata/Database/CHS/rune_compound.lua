@@ -1,0 +1,6 @@
+local rune_compound = 
+{
+    {
+    },
+}
+return rune_compound

@@ -1,0 +1,8 @@
+local rune_level = 
+{
+    {
+        {
+        },
+    },
+}
+return rune_level

@@ -1,0 +1,8 @@
+local rune_randomPro = 
+{
+    {
+        {
+        },
+    },
+}
+return rune_randomPro

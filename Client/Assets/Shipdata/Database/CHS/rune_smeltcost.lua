@@ -1,0 +1,6 @@
+local rune_smeltcost = 
+{
+    {
+    },
+}
+return rune_smeltcost

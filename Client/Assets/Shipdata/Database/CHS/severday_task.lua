@@ -1,0 +1,6 @@
+local severday_task = 
+{
+    {
+    },
+}
+return severday_task

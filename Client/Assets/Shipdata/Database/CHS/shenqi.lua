@@ -1,0 +1,8 @@
+local shenqi = 
+{
+    {
+        {
+        },
+    },
+}
+return shenqi

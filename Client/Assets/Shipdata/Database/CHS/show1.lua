@@ -1,0 +1,6 @@
+local show1 = 
+{
+    {
+    },
+}
+return show1

@@ -1,0 +1,6 @@
+local show2 = 
+{
+    {
+    },
+}
+return show2

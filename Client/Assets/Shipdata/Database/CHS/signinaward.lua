@@ -1,0 +1,6 @@
+local signinaward = 
+{
+    {
+    },
+}
+return signinaward

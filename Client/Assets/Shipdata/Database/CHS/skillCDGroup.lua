@@ -1,0 +1,6 @@
+local skillCDGroup = 
+{
+    {
+    },
+}
+return skillCDGroup

@@ -1,0 +1,6 @@
+local skill_effect = 
+{
+    {
+    },
+}
+return skill_effect

@@ -1,0 +1,6 @@
+local skill_up = 
+{
+    {
+    },
+}
+return skill_up

@@ -1,0 +1,6 @@
+local sourceshop = 
+{
+    {
+    },
+}
+return sourceshop

@@ -1,0 +1,7 @@
+local strings = 
+{
+    Confirm = {
+        text = "OK",
+    },
+}
+return strings

@@ -1,0 +1,6 @@
+local sweeping_drop = 
+{
+    {
+    },
+}
+return sweeping_drop

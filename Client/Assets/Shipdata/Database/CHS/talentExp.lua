@@ -1,0 +1,6 @@
+local talentExp = 
+{
+    {
+    },
+}
+return talentExp

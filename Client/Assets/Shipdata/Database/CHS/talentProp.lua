@@ -1,0 +1,6 @@
+local talentProp = 
+{
+    {
+    },
+}
+return talentProp

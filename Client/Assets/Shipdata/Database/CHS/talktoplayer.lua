@@ -1,0 +1,6 @@
+local talktoplayer = 
+{
+    {
+    },
+}
+return talktoplayer

@@ -1,0 +1,6 @@
+local task_group = 
+{
+    {
+    },
+}
+return task_group

@@ -1,0 +1,6 @@
+local titlesystem = 
+{
+    {
+    },
+}
+return titlesystem

@@ -1,0 +1,6 @@
+local transform = 
+{
+    {
+    },
+}
+return transform

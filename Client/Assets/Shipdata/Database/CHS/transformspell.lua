@@ -1,0 +1,6 @@
+local transformspell = 
+{
+    {
+    },
+}
+return transformspell

@@ -1,0 +1,6 @@
+local warriortrial = 
+{
+    {
+    },
+}
+return warriortrial

@@ -1,0 +1,6 @@
+local wedding_fireworkshow = 
+{
+    {
+    },
+}
+return wedding_fireworkshow

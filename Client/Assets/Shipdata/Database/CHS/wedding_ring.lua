@@ -1,0 +1,6 @@
+local wedding_ring = 
+{
+    {
+    },
+}
+return wedding_ring

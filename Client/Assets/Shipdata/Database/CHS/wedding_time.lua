@@ -1,0 +1,6 @@
+local wedding_time = 
+{
+    {
+    },
+}
+return wedding_time

@@ -1,0 +1,6 @@
+local wedding_type = 
+{
+    {
+    },
+}
+return wedding_type

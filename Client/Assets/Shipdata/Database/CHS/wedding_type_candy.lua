@@ -1,0 +1,6 @@
+local wedding_type_candy = 
+{
+    {
+    },
+}
+return wedding_type_candy

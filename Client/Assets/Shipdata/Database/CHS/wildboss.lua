@@ -1,0 +1,6 @@
+local wildboss = 
+{
+    {
+    },
+}
+return wildboss

@@ -1,0 +1,6 @@
+local wing = 
+{
+    {
+    },
+}
+return wing

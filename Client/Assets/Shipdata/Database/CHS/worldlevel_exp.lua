@@ -1,0 +1,6 @@
+local worldlevel_exp = 
+{
+    {
+    },
+}
+return worldlevel_exp
