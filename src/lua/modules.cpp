@@ -1,5 +1,6 @@
 #include "lua/modules.h"
 
+#include "game/sigdef.h"
 #include "lua/vm.h"
 
 namespace shipdata::lua {
@@ -13,6 +14,7 @@ struct ModuleEntry {
 
 // One row per module; each module's open function lives beside its code.
 const ModuleEntry kModules[] = {
+    {"SigDef", game::OpenSigDef},
     {nullptr, nullptr},
 };
 
