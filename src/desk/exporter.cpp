@@ -1,0 +1,91 @@
+#include "desk/exporter.h"
+
+#include <algorithm>
+
+namespace shipdata::desk {
+
+namespace {
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// The language codes of the localization pass; only the lower-case forms count.
+bool IsLanguageCode(std::string_view code) {
+  return code == "chs" || code == "cht" || code == "kor" || code == "eng";
+}
+
+bool RunCall(ExportLibrary& library, const ExportCall& call) {
+  if (!call.trimmed_columns.empty()) {
+    if (!library.Load(call.dataset)) return false;
+    if (!library.TrimDatasetFile(call.dataset, call.trimmed_columns)) return false;
+    if (!library.Reload(call.dataset)) return false;
+  } else if (call.load == LoadMode::Reload) {
+    if (!library.Reload(call.dataset)) return false;
+  } else {
+    if (!library.Load(call.dataset)) return false;
+  }
+  return library.GenCSharpDefine(call);
+}
+
+}  // namespace
+
+std::vector<std::string> RegistryListing(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    std::string ua = Upper(a), ub = Upper(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  std::vector<std::string> lines;
+  std::string group;
+  for (const std::string& name : names) {
+    std::string first = Upper(std::string_view(name).substr(0, 1));
+    if (lines.empty() || first != group) {
+      group = first;
+      lines.push_back(first + "\t");
+    }
+    lines.push_back("\t" + name);
+  }
+  return lines;
+}
+
+bool RunExportCalls(ExportLibrary& library, const std::vector<ExportCall>& calls, Console& console) {
+  for (const ExportCall& call : calls)
+    if (!RunCall(library, call)) return false;
+  console.print(">>>>>\n");
+
+  std::vector<RegistryEntry> entries = library.RegistryEntries();
+  std::vector<std::string> names;
+  for (const RegistryEntry& entry : entries) names.push_back(entry.name);
+  // The registry's own order is not fixed; the warnings follow the listing's order so runs compare.
+  std::vector<std::string> order = RegistryListing(names);
+  for (const std::string& line : order) {
+    if (line.empty() || line[0] != '\t') continue;
+    std::string name = line.substr(1);
+    for (const RegistryEntry& entry : entries)
+      if (entry.name == name && entry.is_table && entry.has_key_zero)
+        console.print("table key must not be 0!! name = " + name);
+  }
+  for (const std::string& line : order) console.print(line);
+  console.print(">>>>>\n");
+  return library.ExportDatabaseLocalText();
+}
+
+int RunExporter(const RootInput& input, const ExportLibraryFactory& make_library, Console& console,
+                const std::vector<ExportCall>& calls) {
+  ClientFolders folders = DiscoverRoot(RootVariant::DatabaseExporter, input, console);
+  // Requiring the two modules runs their own discovery from the same command line.
+  DiscoverRoot(RootVariant::DatabaseTool, input, console);
+  console.print("DatabaseTool: DBLib implement by Lua");
+  DiscoverRoot(RootVariant::LocalizeDatabase, input, console);
+  if (IsLanguageCode(folders.area)) console.print("current language: " + folders.area);
+  console.print("DatabaseRoot:" + folders.database_root);
+
+  std::unique_ptr<ExportLibrary> library = make_library(folders);
+  if (!library) return 1;
+  return RunExportCalls(*library, calls, console) ? 0 : 1;
+}
+
+}  // namespace shipdata::desk
