@@ -70,13 +70,13 @@ bool IsMetadata(const std::string& path) {
 
 std::set<std::string> GatherEffectNames(const Value& buff, const Value& skill, const Value& monster) {
   std::set<std::string> names;
-  ForEachRecord(buff, [&](const dataset::Table& r) { AddName(names, r.get("BuffSfx")); });
+  ForEachRecord(buff, [&](const dataset::Table& r) { AddName(names, r.get(std::string_view("BuffSfx"))); });
   ForEachRecord(skill, [&](const dataset::Table& r) {
-    for (const char* field : kSkillFields) AddName(names, r.get(field));
+    for (const char* field : kSkillFields) AddName(names, r.get(std::string_view(field)));
   });
   ForEachRecord(monster, [&](const dataset::Table& r) {
-    const Value& type = r.get("MonsterType");
-    const Value& animation = r.get("Animation");
+    const Value& type = r.get(std::string_view("MonsterType"));
+    const Value& animation = r.get(std::string_view("Animation"));
     if (!type.is_number() || type.as_number() != 2) return;
     if (!animation.is_number() || animation.as_number() == 0) return;
     names.insert("carrier/s_" + NumberText(animation.as_number()));

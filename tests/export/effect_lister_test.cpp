@@ -16,7 +16,7 @@ using dataset::Value;
 
 TableRef Record(std::initializer_list<std::pair<const char*, Value>> fields) {
   TableRef r = Table::Make();
-  for (const auto& [k, v] : fields) r->set(k, v);
+  for (const auto& [k, v] : fields) r->set(std::string_view(k), v);
   return r;
 }
 

@@ -20,12 +20,14 @@ class FakeLibrary : public ExportLibrary {
   }
   bool GenCSharpDefine(const ExportCall& call) override {
     generated.push_back(call.class_name);
+    if (generated_out) generated_out->push_back(call.class_name);
     return Op("Gen " + call.class_name, "");
   }
   std::vector<RegistryEntry> RegistryEntries() const override { return registry; }
   bool ExportDatabaseLocalText() override { return Op("Localize", ""); }
 
   std::vector<std::string> generated;
+  std::vector<std::string>* generated_out = nullptr;
   std::vector<RegistryEntry> registry;
 
  private:
@@ -52,7 +54,7 @@ TEST(Exporter, EachKindOfRowIsPrecededAsTheListSays) {
   std::vector<std::string> head(lines.begin(), lines.begin() + 9);
   EXPECT_EQ(head, (std::vector<std::string>{"Load ladder_item", "Gen Ladder_item", "Load guide", "Trim guide 4",
                                             "Reload guide", "Gen Guide", "Reload equipment", "Gen Equipment",
-                                            "Reload transform"}));
+                                            "Reload UniqTierProperty"}));
   EXPECT_EQ(lines.back(), "Localize");
 }
 
@@ -89,17 +91,16 @@ TEST(Exporter, StartUpLines) {
 
 TEST(Exporter, AFailingRowStopsTheRunThere) {
   Console console = Console::Capturing();
-  FakeLibrary* lib = nullptr;
+  std::vector<std::string> generated;
   int code = RunExporter({"/w/Client", {}},
                          [&](const ClientFolders&) {
                            auto made = std::make_unique<FakeLibrary>(console, "skill");
-                           lib = made.get();
+                           made->generated_out = &generated;
                            return made;
                          },
                          console);
   EXPECT_NE(code, 0);
-  ASSERT_NE(lib, nullptr);
-  EXPECT_EQ(lib->generated.size(), 50u);  // skill is call 51
+  EXPECT_EQ(generated.size(), 50u);  // skill is call 51
   EXPECT_EQ(console.lines().back(), "Load skill");
   for (const std::string& line : console.lines()) {
     EXPECT_NE(line, ">>>>>");
