@@ -1,6 +1,7 @@
 #include "lua/modules.h"
 
 #include "game/sigdef.h"
+#include "lua/project_root.h"
 #include "lua/vm.h"
 
 namespace shipdata::lua {
@@ -15,6 +16,7 @@ struct ModuleEntry {
 // One row per module; each module's open function lives beside its code.
 const ModuleEntry kModules[] = {
     {"SigDef", game::OpenSigDef},
+    {"ProjectRoot", OpenProjectRoot},
     {nullptr, nullptr},
 };
 
