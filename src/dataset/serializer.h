@@ -22,6 +22,9 @@ std::string NumberKeyText(double n);
 std::string EncodeEscapeString(std::string_view text);
 // True when `key` can be written bare (an identifier that is not a reserved word).
 bool IsName(std::string_view key);
+// True when `format` is a printf format for one number: exactly one floating conversion
+// (%[flags][width][.precision] and one of f F e E g G a A; "%%" allowed, at most two digits each).
+bool IsNumberFormat(std::string_view format);
 
 struct SerializeOptions {
   bool skipnewlines = false;

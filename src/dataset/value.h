@@ -83,6 +83,7 @@ class Table {
   // Nil when absent.
   const Value& get(const Value& key) const;
   const Value& get(std::string_view key) const;
+  const Value& get(const char* key) const { return get(std::string_view(key)); }
   const Value& get(double key) const;
   bool has(const Value& key) const { return !get(key).is_nil(); }
 
@@ -90,6 +91,7 @@ class Table {
   // as the VM rejects it; a number key equal to an integer is stored as that integer (1.0 is key 1).
   void set(const Value& key, Value value);
   void set(std::string_view key, Value value) { set(Value(key), std::move(value)); }
+  void set(const char* key, Value value) { set(Value(key), std::move(value)); }
   // Appends at key n + 1 (the array part grows).
   void append(Value value);
 

@@ -1,0 +1,205 @@
+#include "lua/bridge.h"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "dataset/chunk_grammar.h"
+
+namespace shipdata::lua {
+
+using dataset::Kind;
+using dataset::Table;
+using dataset::TableRef;
+using dataset::Value;
+
+namespace {
+
+// Pushes `v`; `seen` is the stack index of a table from table identity to the Lua table made for it.
+void Push(lua_State* L, const Value& v, int seen) {
+  switch (v.kind()) {
+    case Kind::Nil: lua_pushnil(L); return;
+    case Kind::Boolean: lua_pushboolean(L, v.as_boolean()); return;
+    case Kind::Number: lua_pushnumber(L, v.as_number()); return;
+    case Kind::Text: lua_pushlstring(L, v.as_text().data(), v.as_text().size()); return;
+    case Kind::Function: lua_pushnil(L); return;
+    case Kind::Table: break;
+  }
+  const Table& t = *v.as_table();
+  bool shared = v.as_table().use_count() > 1;
+  if (shared) {
+    lua_pushlightuserdata(L, const_cast<Table*>(&t));
+    lua_rawget(L, seen);
+    if (!lua_isnil(L, -1)) return;
+    lua_pop(L, 1);
+  }
+  luaL_checkstack(L, 4, "value nested too deeply");
+  lua_createtable(L, static_cast<int>(t.array().size()), static_cast<int>(t.entries().size()));
+  if (shared) {
+    lua_pushlightuserdata(L, const_cast<Table*>(&t));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, seen);
+  }
+  int i = 0;
+  for (const Value& e : t.array()) {
+    ++i;
+    if (e.is_function()) continue;
+    Push(L, e, seen);
+    lua_rawseti(L, -2, i);
+  }
+  for (const auto& [k, e] : t.entries()) {
+    if (e.is_function()) continue;
+    Push(L, k, seen);
+    Push(L, e, seen);
+    lua_rawset(L, -3);
+  }
+}
+
+struct Reader {
+  lua_State* L;
+  std::unordered_map<const void*, TableRef> done;
+  std::vector<const void*> path;
+
+  Value Read(int idx) {
+    switch (lua_type(L, idx)) {
+      case LUA_TBOOLEAN: return Value(lua_toboolean(L, idx) != 0);
+      case LUA_TNUMBER: return Value(static_cast<double>(lua_tonumber(L, idx)));
+      case LUA_TSTRING: {
+        size_t len = 0;
+        const char* s = lua_tolstring(L, idx, &len);
+        return Value(std::string_view(s, len));
+      }
+      case LUA_TFUNCTION: return Value(dataset::Function{});
+      case LUA_TTABLE: return ReadTable(idx);
+      default: return Value();
+    }
+  }
+
+  Value ReadTable(int idx) {
+    idx = idx < 0 ? lua_gettop(L) + idx + 1 : idx;
+    const void* id = lua_topointer(L, idx);
+    for (const void* p : path)
+      if (p == id) return Value();  // a table inside itself is left out
+    auto it = done.find(id);
+    if (it != done.end()) return Value(it->second);
+    luaL_checkstack(L, 4, "value nested too deeply");
+    TableRef t = Table::Make();
+    path.push_back(id);
+    lua_Number n = 0;
+    for (;;) {
+      lua_rawgeti(L, idx, static_cast<int>(n + 1));
+      if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        break;
+      }
+      Value v = Read(-1);
+      lua_pop(L, 1);
+      if (v.is_nil()) break;
+      t->append(std::move(v));
+      n += 1;
+    }
+    lua_pushnil(L);
+    while (lua_next(L, idx) != 0) {
+      int kt = lua_type(L, -2);
+      if (kt == LUA_TNUMBER) {
+        lua_Number k = lua_tonumber(L, -2);
+        if (k >= 1 && k <= n && k == static_cast<lua_Number>(static_cast<long long>(k))) {
+          lua_pop(L, 1);
+          continue;
+        }
+      }
+      if (kt == LUA_TNUMBER || kt == LUA_TSTRING || kt == LUA_TBOOLEAN) {
+        Value key = Read(-2);
+        Value v = Read(-1);
+        if (!v.is_nil()) t->set(key, std::move(v));
+      }
+      lua_pop(L, 1);
+    }
+    path.pop_back();
+    done.emplace(id, t);
+    return Value(std::move(t));
+  }
+};
+
+// Builds VM tables in the VM's order of operations. Each table is presized from the last finished table at
+// the same depth: records of one dataset have nearly the same fields.
+class LuaSink {
+ public:
+  LuaSink(lua_State* L, dataset::ParseResult* result) : L_(L), result_(result) {}
+
+  void BeginTable() {
+    if (!lua_checkstack(L_, 4)) {
+      result_->status = dataset::ParseStatus::Error;
+      result_->error = "value nested too deeply for the VM stack";
+      throw dataset::grammar::Stop{};
+    }
+    std::size_t depth = open_.size();
+    if (hints_.size() <= depth) hints_.resize(depth + 1);
+    lua_createtable(L_, hints_[depth].items, hints_[depth].fields);
+    open_.push_back({});
+  }
+  void EndTable() {
+    Counts c = open_.back();
+    open_.pop_back();
+    hints_[open_.size()] = c;
+  }
+  void Scalar(const dataset::grammar::Scalar& s) {
+    switch (s.kind) {
+      case dataset::grammar::Scalar::Boolean: lua_pushboolean(L_, s.boolean); break;
+      case dataset::grammar::Scalar::Number: lua_pushnumber(L_, s.number); break;
+      case dataset::grammar::Scalar::Text: lua_pushlstring(L_, s.text.data(), s.text.size()); break;
+      default: lua_pushnil(L_);
+    }
+  }
+  void Key(const dataset::grammar::Scalar& s) { Scalar(s); }
+  void SetField() {
+    lua_rawset(L_, -3);
+    ++open_.back().fields;
+  }
+  void SetIndex(long index) {
+    lua_rawseti(L_, -2, static_cast<int>(index));
+    ++open_.back().items;
+  }
+  void DropKeyValue() { lua_pop(L_, 2); }
+
+ private:
+  struct Counts {
+    int items = 0;
+    int fields = 0;
+  };
+  lua_State* L_;
+  dataset::ParseResult* result_;
+  std::vector<Counts> open_;
+  std::vector<Counts> hints_;
+};
+
+}  // namespace
+
+void PushValue(lua_State* L, const Value& value) {
+  lua_newtable(L);
+  int seen = lua_gettop(L);
+  Push(L, value, seen);
+  lua_remove(L, seen);
+}
+
+Value ToValue(lua_State* L, int idx) {
+  Reader reader{L, {}, {}};
+  return reader.Read(idx);
+}
+
+dataset::ParseStatus ParseChunkToLua(lua_State* L, std::string_view text, std::string_view source,
+                                     dataset::ParseResult* result) {
+  dataset::ParseResult local;
+  dataset::ParseResult* r = result ? result : &local;
+  *r = {};
+  int top = lua_gettop(L);
+  LuaSink sink(L, r);
+  dataset::grammar::Parser<LuaSink> parser(text, source, &sink, r);
+  if (!parser.Chunk()) {
+    lua_settop(L, top);
+    return r->status;
+  }
+  return dataset::ParseStatus::Ok;
+}
+
+}  // namespace shipdata::lua

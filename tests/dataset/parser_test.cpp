@@ -1,0 +1,148 @@
+#include "dataset/parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dataset/serializer.h"
+
+namespace shipdata::dataset {
+namespace {
+
+std::string Compact(const Value& v) {
+  SerializeOptions o;
+  o.campact = true;
+  return SerializeTable(v, o);
+}
+
+std::string Items(int n) {
+  std::string s;
+  for (int i = 1; i <= n; ++i) s += std::to_string(i) + ",";
+  return s;
+}
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  std::string expected;  // the compact text of the value read
+};
+
+std::vector<ReadCase> ReadCases() {
+  return {
+      {"positional_after_explicit", "return {\"b\",[1]=\"a\"}", "{\"b\",}"},
+      {"explicit_then_positional", "return {[1]=\"a\",\"b\"}", "{\"b\",}"},
+      {"explicit_after_full_batch", "return {" + Items(50) + "[1]=\"x\"}", "{\"x\"," + Items(50).substr(2) + "}"},
+      {"explicit_inside_open_batch", "return {" + Items(49) + "[1]=\"x\"}", "{" + Items(49) + "}"},
+      {"explicit_ahead_of_batch", "return {[3]=\"x\",1,2,3}", "{1,2,3,}"},
+      {"float_key_is_integer", "return {[1.0]=5,[2]=6}", "{5,6,}"},
+      {"later_duplicate_wins", "return {a=1,a=2,[\"a\"]=3}", "{a=3,}"},
+      {"nil_stores_nothing", "return {1,nil,3,x=nil}", "{1,[3]=3,}"},
+      {"nil_removes_earlier", "return {[1]=1,[1]=nil}", "{}"},
+      {"numbers", "return {0x10,-0x10,0XfF,1e2,.5,3.,- -2,1E-2,-0,2147483647}",
+       "{16,-16,255,100,0.5,3,2,0.01,-0,2147483647,}"},
+      {"huge_exponent", "return {1e400}", "{1e+9999,}"},
+      {"upstream_digits", "return {6.19999999999999,79.0}", "{6.19999999999999,79,}"},
+      {"escapes", "return '\\65\\066\\0671\\\\\\\"\\'\\a\\b\\f\\n\\r\\t\\v\\q'",
+       "\"AB" "C1\\\\\\\"\\'\\a\\b\\f\\n\\r\\t\\vq\""},
+      {"backslash_newline", "return \"a\\\nb\\\r\nc\"", "\"a\\nb\\nc\""},
+      {"nul_and_high_bytes", std::string("return \"\\0\xC4\x00\"", 13), std::string("\"\x00\xC4\x00\"", 5)},
+      {"long_string", "return [[\nabc]]", "\"abc\""},
+      {"long_string_level", "return [==[a]]b]=]]==]", "\"a]]b]=]\""},
+      {"long_string_newlines", "return [[a\r\nb\n\rc\rd]]", "\"a\\nb\\nc\\nd\""},
+      {"comments", "-- c\nreturn --[[ x\n]] {1, --[==[ ]] ]==] 2} -- t", "{1,2,}"},
+      {"separators", "return {1;2,a=3;}", "{1,2,a=3,}"},
+      {"booleans", "return {true,false,[true]=1}", "{true,false,[true]=1,}"},
+      {"semicolons_in_frame", "local t = {1}; return t;", "{1,}"},
+      {"string_keys", "return {[\"end\"]=1,['a b']=2}", "{[\"a b\"]=2,[\"end\"]=1,}"},
+      {"crlf_lines", "local d = \r\n{\r\n    [1] =\r\n    {\r\n    a = 1,\r\n    b = {1,2}\r\n    }\r\n}\r\nreturn d\r\n",
+       "{{a=1,b={1,2,},},}"},
+  };
+}
+
+class Read : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(Read, GivesTheVmTable) {
+  const ReadCase& c = GetParam();
+  ParseResult r = ParseChunk(c.text, "case");
+  ASSERT_EQ(r.status, ParseStatus::Ok) << r.error;
+  EXPECT_EQ(Compact(r.value), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parser, Read, testing::ValuesIn(ReadCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RejectCase {
+  const char* name;
+  const char* text;
+  ParseStatus status;
+  const char* error;  // prefix of the message; empty for NeedsVm
+};
+
+class Reject : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(Reject, ReportsStatusAndPlace) {
+  const RejectCase& c = GetParam();
+  ParseResult r = ParseChunk(c.text, "f.lua");
+  EXPECT_EQ(r.status, c.status) << r.error;
+  if (*c.error) {
+    EXPECT_EQ(r.error.substr(0, std::string(c.error).size()), c.error) << r.error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parser, Reject,
+    testing::Values(
+        RejectCase{"global_value", "return {a}", ParseStatus::NeedsVm, ""},
+        RejectCase{"arithmetic", "return {1+2}", ParseStatus::NeedsVm, ""},
+        RejectCase{"binary_minus", "return {1 - 2}", ParseStatus::NeedsVm, ""},
+        RejectCase{"call", "return f()", ParseStatus::NeedsVm, ""},
+        RejectCase{"statements", "local t = {} t.x = 1 return t", ParseStatus::NeedsVm, ""},
+        RejectCase{"other_name_returned", "local t = {} return u", ParseStatus::NeedsVm, ""},
+        RejectCase{"concat_key", "return {[\"a\"..1]=1}", ParseStatus::NeedsVm, ""},
+        RejectCase{"negated_text", "return -\"1\"", ParseStatus::NeedsVm, ""},
+        RejectCase{"nil_key", "return {[nil]=1}", ParseStatus::NeedsVm, ""},
+        RejectCase{"table_key", "return {[{}]=1}", ParseStatus::NeedsVm, ""},
+        RejectCase{"empty", "", ParseStatus::NeedsVm, ""},
+        RejectCase{"two_values", "return 1, 2", ParseStatus::NeedsVm, ""},
+        RejectCase{"missing_separator", "return {1 2}", ParseStatus::Error, "f.lua:1:11: '}' expected, found '2'"},
+        RejectCase{"missing_value", "return {\n  a = ,\n}", ParseStatus::Error, "f.lua:2:7: unexpected symbol"},
+        RejectCase{"unfinished_string", "return {\"abc\n}", ParseStatus::Error, "f.lua:1:9: unfinished string"},
+        RejectCase{"malformed_number", "return {1..2}", ParseStatus::Error, "f.lua:1:9: malformed number"},
+        RejectCase{"malformed_hex", "return 0x", ParseStatus::Error, "f.lua:1:8: malformed number"},
+        RejectCase{"escape_too_large", "return \"\\300\"", ParseStatus::Error, "f.lua:1:13: escape sequence too large"},
+        RejectCase{"long_delimiter", "return [=x", ParseStatus::Error, "f.lua:1:8: invalid long string delimiter"},
+        RejectCase{"nested_long_string", "return [[a [[ b]]", ParseStatus::Error, "f.lua:1:8: nesting of"},
+        RejectCase{"unfinished_long_comment", "--[[ x", ParseStatus::Error, "f.lua:1:1: unfinished long comment"},
+        RejectCase{"missing_bracket", "return {[1 = 2}", ParseStatus::Error, "f.lua:1:12: ']' expected"},
+        RejectCase{"missing_assign", "return {[1] 2}", ParseStatus::Error, "f.lua:1:13: '=' expected"},
+        RejectCase{"unclosed", "return {1,", ParseStatus::Error, "f.lua:1:11: unexpected symbol, found end of file"},
+        RejectCase{"byte_order_mark", "\xEF\xBB\xBFreturn {}", ParseStatus::NeedsVm, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Parser, FrameName) {
+  ParseResult r = ParseChunk("local demo = \n{\n}\nreturn demo\n", "x");
+  ASSERT_EQ(r.status, ParseStatus::Ok);
+  EXPECT_EQ(r.local_name, "demo");
+  r = ParseChunk("return {}", "x");
+  ASSERT_EQ(r.status, ParseStatus::Ok);
+  EXPECT_EQ(r.local_name, "");
+}
+
+TEST(Parser, NestingLimit) {
+  std::string deep = "return " + std::string(300, '{') + std::string(300, '}');
+  EXPECT_EQ(ParseChunk(deep, "x").status, ParseStatus::Error);
+  std::string ok = "return " + std::string(150, '{') + std::string(150, '}');
+  EXPECT_EQ(ParseChunk(ok, "x").status, ParseStatus::Ok);
+}
+
+TEST(Parser, Expression) {
+  ParseResult r = ParseExpression("{1,2}", "x");
+  ASSERT_EQ(r.status, ParseStatus::Ok);
+  EXPECT_EQ(Compact(r.value), "{1,2,}");
+  EXPECT_EQ(ParseExpression("1 +", "x").status, ParseStatus::NeedsVm);
+  EXPECT_EQ(ParseExpression("\"x\"", "x").value.as_text(), "x");
+}
+
+}  // namespace
+}  // namespace shipdata::dataset
