@@ -93,12 +93,14 @@ std::vector<std::string> ListEffectFolder(std::string_view folder) {
   return out;
 }
 
-void ListAllUsedVFX(const Value& buff, const Value& skill, const Value& monster, std::string_view effect_root,
-                    Console& console) {
+void ListAllUsedVFX(const DatasetLoad& load, std::string_view effect_root, Console& console) {
   const std::string root(effect_root);
   const std::string folder = root + "\\qs";
 
   console.print("\n\n\nprint all VFX source...\n");
+  Value buff = load("buff");
+  Value skill = load("skill");
+  Value monster = load("monster");
   std::set<std::string> names = GatherEffectNames(buff, skill, monster);
   std::set<std::string> files;
   for (const std::string& name : names) {

@@ -1,6 +1,7 @@
 // ListAllUsedVFX: which effect files of one effect folder the datasets name, and which they do not.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,8 +23,11 @@ std::set<std::string> GatherEffectNames(const dataset::Value& buff, const datase
 // in listing order, then the entries of each sub-folder in that order. A missing folder lists nothing.
 std::vector<std::string> ListEffectFolder(std::string_view folder);
 
-// Prints the names, then the used and unused files of the effect folder (`effect_root` + "\qs").
-void ListAllUsedVFX(const dataset::Value& buff, const dataset::Value& skill, const dataset::Value& monster,
-                    std::string_view effect_root, Console& console);
+// `DatabaseTool.Load` as the lister calls it; a failing load ends the tool (it throws).
+using DatasetLoad = std::function<dataset::Value(const std::string& name)>;
+
+// Prints the heading, loads `buff`, `skill` and `monster`, then prints the effect names and the used and
+// unused files of the effect folder (`effect_root` + "\qs").
+void ListAllUsedVFX(const DatasetLoad& load, std::string_view effect_root, Console& console);
 
 }  // namespace shipdata::desk

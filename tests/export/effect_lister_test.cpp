@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "desk/effect_lister.h"
@@ -54,7 +55,14 @@ TEST_F(EffectLister, UsedAndUnusedFiles) {
   monsters->set(Value(659), Record({{"MonsterType", 1}, {"Animation", 5}}));
 
   Console console = Console::Capturing();
-  ListAllUsedVFX(buff, skill, monsters, root_, console);
+  std::vector<std::string> loaded;
+  ListAllUsedVFX(
+      [&](const std::string& name) {
+        loaded.push_back(name);
+        return name == "buff" ? buff : name == "skill" ? skill : Value(monsters);
+      },
+      root_, console);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"buff", "skill", "monster"}));
   const std::string& r = root_;
   EXPECT_EQ(console.log(),
             "\n\n\nprint all VFX source...\n\n" +
@@ -76,7 +84,8 @@ TEST_F(EffectLister, UsedAndUnusedFiles) {
 TEST_F(EffectLister, DefaultRootAndMissingFolderGiveEmptyLists) {
   Value buff = List({Record({{"BuffSfx", "qs/ns_10064"}})});
   Console console = Console::Capturing();
-  ListAllUsedVFX(buff, List({}), List({}), kDefaultEffectRoot, console);
+  ListAllUsedVFX([&](const std::string& name) { return name == "buff" ? buff : List({}); }, kDefaultEffectRoot,
+                 console);
   EXPECT_EQ(console.log(),
             "\n\n\nprint all VFX source...\n\n"
             "L:/Client/Assets/Resources/VFX/qs/ns_10064\n"
@@ -85,6 +94,18 @@ TEST_F(EffectLister, DefaultRootAndMissingFolderGiveEmptyLists) {
             "\n\n"
             "list all unused vfx at : L:\\Client\\Assets\\Resources\\VFX\\qs\n\n"
             "\n\n");
+}
+
+TEST(EffectListerLoads, AFailingLoadStopsBeforeAnyList) {
+  Console console = Console::Capturing();
+  EXPECT_THROW(ListAllUsedVFX(
+                   [&](const std::string& name) -> Value {
+                     if (name == "skill") throw std::runtime_error("no skill");
+                     return List({});
+                   },
+                   kDefaultEffectRoot, console),
+               std::runtime_error);
+  EXPECT_EQ(console.log(), "\n\n\nprint all VFX source...\n\n");
 }
 
 TEST(EffectNames, Sources) {
