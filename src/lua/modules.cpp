@@ -1,5 +1,6 @@
 #include "lua/modules.h"
 
+#include "game/battle_prop_calculator.h"
 #include "game/sigdef.h"
 #include "lua/project_root.h"
 #include "lua/vm.h"
@@ -17,6 +18,7 @@ struct ModuleEntry {
 const ModuleEntry kModules[] = {
     {"SigDef", game::OpenSigDef},
     {"ProjectRoot", OpenProjectRoot},
+    {"BattlePropCalculator", game::OpenBattlePropCalculator},
     {nullptr, nullptr},
 };
 
