@@ -1,0 +1,174 @@
+#include "desk/dataset_source.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/files.h"
+
+namespace shipdata::desk {
+
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+std::string_view LastComponent(std::string_view path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// The file `relative` (parts joined by "/") under `folder`, each part matched as a file system that ignores
+// letter case would match it: the exact entry when there is one, else the first entry in listing order that
+// equals it apart from case. Returns the real relative path, or nullopt when there is no such file.
+std::optional<std::string> FindFile(const std::string& folder, std::string_view relative) {
+  std::error_code ec;
+  fs::path exact = fs::path(folder) / fs::path(std::string(relative));
+  if (fs::is_regular_file(exact, ec)) return std::string(relative);
+
+  std::vector<std::string> parts = PathParts(relative);
+  if (parts.empty()) return std::nullopt;
+  fs::path at(folder);
+  std::string real;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    std::string found;
+    if (fs::exists(at / parts[i], ec)) {
+      found = parts[i];
+    } else {
+      for (const std::string& entry : ListFolder(at))
+        if (EqualIgnoringCase(entry, parts[i])) {
+          found = entry;
+          break;
+        }
+    }
+    if (found.empty()) return std::nullopt;
+    at /= found;
+    real += (i ? "/" : "") + found;
+  }
+  if (!fs::is_regular_file(at, ec)) return std::nullopt;
+  return real;
+}
+
+}  // namespace
+
+std::string DatasetNameProblem(std::string_view name) {
+  std::string quoted = "cannot load dataset \"" + std::string(name) + "\": ";
+  if (name.empty()) return quoted + "the name is empty";
+  for (char c : name) {
+    if (c == '/' || c == '\\') return quoted + "the name holds a path separator";
+    if (c == '\0') return quoted + "the name holds a NUL byte";
+  }
+  if (name.front() == '.' || name.back() == '.' || name.find("..") != std::string_view::npos)
+    return quoted + "the name has an empty part";
+  return {};
+}
+
+std::string PathNameOf(std::string_view name) {
+  std::string path(name);
+  for (char& c : path)
+    if (c == '.') c = '/';
+  return path;
+}
+
+std::vector<std::string> PathParts(std::string_view path_name) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path_name.size()) {
+    std::size_t end = path_name.find('/', start);
+    if (end == std::string_view::npos) end = path_name.size();
+    if (end > start) parts.emplace_back(path_name.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+void CheckNameCase(const std::string& database_root, std::string_view path_name, Console& console) {
+  std::string requested = std::string(path_name) + std::string(kScriptExtension);
+  for (const std::string& listed : ListFilesRecursive(database_root)) {
+    if (!EndsWith(listed, kScriptExtension)) continue;
+    std::string_view real = LastComponent(listed);
+    if (!EqualIgnoringCase(real, requested)) continue;
+    if (real != requested) {
+      console.print("filename must be matched by case! realname: \"" + std::string(real) + "\", you pass: \"" +
+                    requested + "\"");
+      console.pause();
+    }
+    return;
+  }
+}
+
+std::optional<DatasetSource> ReadDatasetSource(const ClientFolders& folders, std::string_view path_name,
+                                               Console& console, std::string* error) {
+  std::string file = std::string(path_name) + std::string(kScriptExtension);
+  std::string path = folders.database_root + "/" + file;
+  std::optional<std::string> real = FindFile(folders.database_root, file);
+  if (!real) {
+    path = folders.lua_root + "/" + file;
+    real = FindFile(folders.lua_root, file);
+    if (!real) {
+      *error = "cannot open " + path + ": No such file or directory";
+      PrintLoadFailure(path, *error, console);
+      return std::nullopt;
+    }
+    if (*real != file) path = folders.lua_root + "/" + *real;
+  } else if (*real != file) {
+    path = folders.database_root + "/" + *real;
+  }
+
+  std::optional<std::string> text = ReadFile(path, error);
+  if (!text) {
+    PrintLoadFailure(path, *error, console);
+    return std::nullopt;
+  }
+  return DatasetSource{path, std::move(*text)};
+}
+
+void PrintLoadFailure(std::string_view path, std::string_view message, Console& console) {
+  const std::string rule(34, '-');
+  console.print("\n\n");
+  console.print(rule);
+  console.print("Load lua failed: " + std::string(path));
+  console.print("Error:");
+  console.print("\t" + std::string(message));
+  console.print(rule);
+  console.print("\n\n");
+  console.print(path);
+}
+
+void ReportReservedKeys(bool has_name, bool has_sourcefile, Console& console) {
+  if (has_name) {
+    console.print("table's key must not be '__name' which is the reserved keyword.");
+    console.pause();
+  }
+  if (has_sourcefile) {
+    console.print("table's key must not be '__sourcefile' which is the reserved keyword.");
+    console.pause();
+  }
+}
+
+std::string LoadedLine(std::string_view name) { return "dataset: " + std::string(name) + " has been loaded"; }
+std::string UnloadLine(std::string_view name) { return "unload dataset: " + std::string(name); }
+
+std::string NoTableMessage(std::string_view path, std::string_view kind_name) {
+  return std::string(path) + ": the dataset chunk must return a table, it returned " + std::string(kind_name);
+}
+
+std::string LoadedNameMessage(std::string_view name) {
+  return "cannot load dataset \"" + std::string(name) + "\": \"loaded\" is the registry's name table";
+}
+
+std::string NestedInDatasetMessage(std::string_view name, std::string_view prefix) {
+  return "cannot load dataset \"" + std::string(name) + "\": \"" + std::string(prefix) +
+         "\" is a loaded dataset";
+}
+
+}  // namespace shipdata::desk

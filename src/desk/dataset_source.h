@@ -1,0 +1,64 @@
+// The steps of a dataset load that do not depend on where the loaded table lives: name checks, the case
+// check, finding and reading the file, and the loader's fixed messages. The desk loader (C++ values) and the
+// VM's script loader (Lua tables) both run them, so both print the same lines.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/console.h"
+#include "desk/root.h"
+
+namespace shipdata::desk {
+
+inline constexpr std::string_view kScriptExtension = ".lua";
+
+// Why `name` cannot name a dataset file ("" when it can): an empty name or part (as in "a..b"), or a byte
+// that would change the path ("/", "\", NUL). The reason is one line naming the name.
+std::string DatasetNameProblem(std::string_view name);
+
+// The path name: every "." of the name turned into "/".
+std::string PathNameOf(std::string_view name);
+// The parts of a path name between its "/" (empty parts dropped), as the registry nests them.
+std::vector<std::string> PathParts(std::string_view path_name);
+
+// The case check against the listing of the dataset folder: prints the case message and pauses when the
+// first listed file whose name equals the requested file name apart from case differs in case.
+void CheckNameCase(const std::string& database_root, std::string_view path_name, Console& console);
+
+struct DatasetSource {
+  std::string path;  // the path the loader prints and records as `__sourcefile`
+  std::string text;
+};
+
+// Finds the dataset file in the dataset folder, or (only when the dataset folder has no such file) in the
+// script folder, letter case resolved as a file system that ignores case would, and reads it. When neither
+// can be read it prints the failure block and the path and returns nullopt with `error` set.
+std::optional<DatasetSource> ReadDatasetSource(const ClientFolders& folders, std::string_view path_name,
+                                               Console& console, std::string* error);
+
+// The framed failure block for `path` with `message`, then the path line.
+void PrintLoadFailure(std::string_view path, std::string_view message, Console& console);
+
+// The reserved-key messages, each followed by a pause.
+void ReportReservedKeys(bool has_name, bool has_sourcefile, Console& console);
+
+// "dataset: NAME has been loaded" and "unload dataset: NAME".
+std::string LoadedLine(std::string_view name);
+std::string UnloadLine(std::string_view name);
+
+// The message when the chunk gave something other than a table.
+std::string NoTableMessage(std::string_view path, std::string_view kind_name);
+
+}  // namespace shipdata::desk
+
+namespace shipdata::desk {
+
+// The registry refusals: a name whose first part is "loaded" (the registry's name table), and a name nested
+// inside a registered dataset (`prefix` is the dataset's part of the name).
+std::string LoadedNameMessage(std::string_view name);
+std::string NestedInDatasetMessage(std::string_view name, std::string_view prefix);
+
+}  // namespace shipdata::desk

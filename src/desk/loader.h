@@ -1,0 +1,70 @@
+// The desk loader and its registry `Database`, over C++ values: what every desk tool loads datasets
+// through. It prints exactly what the VM's script loader prints and registers the same way.
+//
+// A pure-data chunk is read by the dataset parser and runs no code; any other chunk runs in a VM that the
+// loader keeps for its lifetime, with the module search path reaching the dataset folder and the script
+// folder (a dataset file may require a code module). Dataset files are trusted input: such a chunk runs
+// with the full global environment.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "dataset/value.h"
+#include "desk/context.h"
+
+struct lua_State;
+
+namespace shipdata::lua {
+class State;
+}
+
+namespace shipdata::desk {
+
+// A load that ended with an error. Its messages were printed on the context's console already; `what()`
+// repeats the last of them for callers that need the text.
+class LoadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class DatasetLoader {
+ public:
+  explicit DatasetLoader(const DeskContext& context);
+  ~DatasetLoader();
+  DatasetLoader(const DatasetLoader&) = delete;
+  DatasetLoader& operator=(const DatasetLoader&) = delete;
+
+  // `Load(name)`: the registered table when the name is loaded (nothing printed, no file read), else the
+  // dataset read from its file, registered and returned. Throws LoadError.
+  dataset::TableRef Load(std::string_view name);
+  // `Unload(name)`: forgets the name in `Database.loaded`; its entry in `Database` stays.
+  void Unload(std::string_view name);
+  // `Reload(name)`: Unload, then Load.
+  void Reload(std::string_view name);
+  // `UnloadAll()`: drops the registry.
+  void UnloadAll();
+
+  // The registry `Database` (with its table `loaded`); null before the first Load and after UnloadAll.
+  const dataset::TableRef& Database() const { return database_; }
+  // `Database.loaded[name]`, or null.
+  dataset::TableRef Loaded(std::string_view name) const;
+  // True when the chunk that gave the loaded dataset `name` ran in the VM (a file holding code).
+  bool RanAsCode(std::string_view name) const { return ran_as_code_.count(std::string(name)) != 0; }
+
+  const DeskContext& context() const { return context_; }
+
+ private:
+  [[noreturn]] void Fail(const std::string& message, bool print);
+  lua_State* Vm();
+
+  DeskContext context_;
+  dataset::TableRef database_;
+  std::set<std::string> ran_as_code_;
+  std::unique_ptr<lua::State> vm_;
+};
+
+}  // namespace shipdata::desk
