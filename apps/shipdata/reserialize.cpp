@@ -1,0 +1,85 @@
+// shipdata reserialize: every dataset of the area loaded through the desk loader and written back in the
+// tool layout. All files are loaded before any is written, so a file that fails to load changes nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "common/files.h"
+#include "dataset/serializer.h"
+#include "desk/dataset_source.h"
+#include "desk/loader.h"
+
+namespace shipdata::app {
+
+namespace {
+
+// The dataset name of a file listed under the dataset folder ("a/b.lua" is a.b), or "" when the file is no
+// dataset file or its name cannot be loaded back as the same file.
+std::string DatasetNameOfFile(const std::string& relative) {
+  std::string_view ext = desk::kScriptExtension;
+  if (relative.size() <= ext.size() || relative.compare(relative.size() - ext.size(), ext.size(), ext) != 0)
+    return {};
+  std::string stem = relative.substr(0, relative.size() - ext.size());
+  if (stem.find('.') != std::string::npos) return {};
+  std::string name = stem;
+  for (char& c : name)
+    if (c == '/') c = '.';
+  return desk::DatasetNameProblem(name).empty() ? name : std::string();
+}
+
+}  // namespace
+
+int RunReserialize(const Invocation& invocation) {
+  desk::DeskContext context = DiscoverContext(desk::RootVariant::DatabaseTool, invocation);
+  Console& console = context.out();
+  desk::DatasetLoader loader(context);
+
+  std::vector<std::string> names;
+  for (const std::string& relative : ListFilesRecursive(context.folders.database_root)) {
+    std::string_view ext = desk::kScriptExtension;
+    bool lua_file = relative.size() > ext.size() && relative.ends_with(ext);
+    std::string name = DatasetNameOfFile(relative);
+    if (!name.empty())
+      names.push_back(name);
+    else if (lua_file)
+      console.print("skipped " + relative + ": its name is no dataset name");
+  }
+  if (names.empty()) {
+    ReportError(invocation, "no dataset files in " + context.folders.database_root);
+    return kExitFailure;
+  }
+  for (const std::string& name : names) loader.Load(name);
+
+  int written = 0, unchanged = 0, code = 0;
+  for (const std::string& name : names) {
+    if (loader.RanAsCode(name)) {
+      ++code;
+      continue;
+    }
+    dataset::TableRef table = loader.Loaded(name);
+    std::string path = table->get(dataset::Value("__sourcefile")).as_text();
+    // The reserved keys are the loader's, not the file's.
+    auto records = std::make_shared<dataset::Table>(*table);
+    records->set(dataset::Value("__name"), dataset::Value());
+    records->set(dataset::Value("__sourcefile"), dataset::Value());
+    std::string local_name = desk::PathParts(desk::PathNameOf(name)).back();
+    std::string text = ToCrLf(dataset::DatasetFileText(local_name, dataset::Value(records)));
+    std::optional<std::string> old = ReadFile(path);
+    if (old && *old == text) {
+      ++unchanged;
+      continue;
+    }
+    std::string error;
+    if (!WriteFileAtomic(path, text, &error)) {
+      console.print(error);
+      return kExitFailure;
+    }
+    ++written;
+  }
+  console.print("reserialize: " + std::to_string(written) + " written, " + std::to_string(unchanged) +
+                " unchanged, " + std::to_string(code) + " holding code left as they are");
+  return kExitOk;
+}
+
+}  // namespace shipdata::app
