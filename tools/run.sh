@@ -9,4 +9,6 @@ tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 rm -rf work/Client
 mkdir -p work
 cp -r Client work/Client
-build/release/shipdata --help
+for area in work/Client/Assets/Shipdata/Database/*/; do
+  build/release/shipdata reserialize work/Client "$(basename "$area")"
+done

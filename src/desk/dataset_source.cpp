@@ -158,6 +158,15 @@ void ReportReservedKeys(bool has_name, bool has_sourcefile, Console& console) {
 std::string LoadedLine(std::string_view name) { return "dataset: " + std::string(name) + " has been loaded"; }
 std::string UnloadLine(std::string_view name) { return "unload dataset: " + std::string(name); }
 
+std::string WithWholePath(std::string message, std::string_view path) {
+  if (message.rfind("...", 0) != 0) return message;
+  for (std::size_t colon = message.find(':', 3); colon != std::string::npos; colon = message.find(':', colon + 1)) {
+    std::string_view tail(message.data() + 3, colon - 3);
+    if (!tail.empty() && EndsWith(path, tail)) return std::string(path) + message.substr(colon);
+  }
+  return message;
+}
+
 std::string NoTableMessage(std::string_view path, std::string_view kind_name) {
   return std::string(path) + ": the dataset chunk must return a table, it returned " + std::string(kind_name);
 }

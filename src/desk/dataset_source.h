@@ -49,6 +49,10 @@ void ReportReservedKeys(bool has_name, bool has_sourcefile, Console& console);
 std::string LoadedLine(std::string_view name);
 std::string UnloadLine(std::string_view name);
 
+// The VM shortens long chunk names in its messages ("..." and the name's end); this puts the whole path
+// back where `message` begins with the shortened `path`.
+std::string WithWholePath(std::string message, std::string_view path);
+
 // The message when the chunk gave something other than a table.
 std::string NoTableMessage(std::string_view path, std::string_view kind_name);
 

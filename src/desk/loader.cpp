@@ -95,12 +95,12 @@ TableRef DatasetLoader::Load(std::string_view name) {
     lua::StackGuard guard(L);
     std::string chunkname = "@" + source->path;
     if (luaL_loadbuffer(L, source->text.data(), source->text.size(), chunkname.c_str()) != 0) {
-      std::string message = parsed.status == dataset::ParseStatus::Error ? parsed.error : lua_tostring(L, -1);
+      std::string message = parsed.status == dataset::ParseStatus::Error ? parsed.error : WithWholePath(lua_tostring(L, -1), source->path);
       PrintLoadFailure(source->path, message, console);
       throw LoadError(message);
     }
     console.print(source->path);
-    if (!lua::ProtectedCall(L, 0, 1, &error)) Fail(error, true);
+    if (!lua::ProtectedCall(L, 0, 1, &error)) Fail(WithWholePath(error, source->path), true);
     value = lua::ToValue(L, -1);
     as_code = true;
   }

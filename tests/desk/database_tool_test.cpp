@@ -11,21 +11,20 @@ namespace shipdata::testing {
 namespace {
 
 // Runs `setup`, requires DatabaseTool as the global DatabaseTool, then runs `check`, which must return
-// true; returns the console log.
+// true; returns the console log of all three.
 std::string RequireAndCheck(const std::string& setup, const std::string& check) {
   Console console = Console::Capturing();
   lua::State L(&console);
   OfferDatabaseTool(L);
   std::string script = setup + "\nDatabaseTool = require('DatabaseTool')\n";
   EXPECT_EQ(luaL_dostring(L, script.c_str()), 0) << lua_tostring(L, -1);
-  std::string log = console.log();
   std::string body = "return (function() " + check + " end)()";
   if (luaL_dostring(L, body.c_str()) != 0) {
     ADD_FAILURE() << lua_tostring(L, -1);
   } else {
     EXPECT_TRUE(lua_toboolean(L, -1)) << check;
   }
-  return log;
+  return console.log();
 }
 
 const char kHostDBLib[] = R"(
@@ -77,7 +76,7 @@ TEST(DatabaseToolGame, AHostLoaderSetAfterTheFirstRequireIsNotUsed) {
     package.loaded.DatabaseTool = nil
     local again = require('DatabaseTool')
     return DatabaseTool.ImpType == 'Lua' and again.ImpType == 'C#' and not rawequal(DatabaseTool.Load, DBLib.Load))");
-  EXPECT_EQ(log, "DatabaseTool: DBLib implement by Lua\n");
+  EXPECT_EQ(log, "DatabaseTool: DBLib implement by Lua\nDatabaseTool: DBLib implement by C#\n");
 }
 
 TEST(DatabaseToolDesk, ScriptLoaderWithTheFoldersOfTheCommandLine) {

@@ -190,6 +190,8 @@ const Scenario kScenarios[] = {
      {{{"a", "b"}, "nil"}, {{"loaded", "a.b"}, "nil"}}},
 };
 
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.title; }
+
 class LoaderScenario : public ::testing::TestWithParam<std::tuple<LoaderKind, Scenario>> {};
 
 TEST_P(LoaderScenario, ConsoleAndRegistry) {
