@@ -14,18 +14,19 @@ namespace shipdata::app {
 
 namespace {
 
-// The dataset name of a file listed under the dataset folder ("a/b.lua" is a.b), or "" when the file is no
-// dataset file or its name cannot be loaded back as the same file.
-std::string DatasetNameOfFile(const std::string& relative) {
+// The dataset name of a file listed under the dataset folder ("a/b.lua" is a.b); "" when the file is no
+// dataset file, and `problem` set when it is one whose name cannot be loaded back as the same file.
+std::string DatasetNameOfFile(const std::string& relative, std::string* problem) {
   std::string_view ext = desk::kScriptExtension;
-  if (relative.size() <= ext.size() || relative.compare(relative.size() - ext.size(), ext.size(), ext) != 0)
-    return {};
+  if (relative.size() <= ext.size() || !std::string_view(relative).ends_with(ext)) return {};
   std::string stem = relative.substr(0, relative.size() - ext.size());
-  if (stem.find('.') != std::string::npos) return {};
   std::string name = stem;
   for (char& c : name)
     if (c == '/') c = '.';
-  return desk::DatasetNameProblem(name).empty() ? name : std::string();
+  *problem = desk::DatasetNameProblem(name);
+  if (problem->empty() && stem.find('.') != std::string::npos)
+    *problem = "cannot load dataset \"" + name + "\": a \".\" in the file name reads as a sub-folder";
+  return problem->empty() ? name : std::string();
 }
 
 }  // namespace
@@ -36,15 +37,17 @@ int RunReserialize(const Invocation& invocation) {
   desk::DatasetLoader loader(context);
 
   std::vector<std::string> names;
+  bool unnamed = false;
   for (const std::string& relative : ListFilesRecursive(context.folders.database_root)) {
-    std::string_view ext = desk::kScriptExtension;
-    bool lua_file = relative.size() > ext.size() && relative.ends_with(ext);
-    std::string name = DatasetNameOfFile(relative);
-    if (!name.empty())
-      names.push_back(name);
-    else if (lua_file)
-      console.print("skipped " + relative + ": its name is no dataset name");
+    std::string problem;
+    std::string name = DatasetNameOfFile(relative, &problem);
+    if (!name.empty()) names.push_back(name);
+    if (!problem.empty()) {
+      console.print(context.folders.database_root + "/" + relative + ": " + problem);
+      unnamed = true;
+    }
   }
+  if (unnamed) return kExitFailure;
   if (names.empty()) {
     ReportError(invocation, "no dataset files in " + context.folders.database_root);
     return kExitFailure;
