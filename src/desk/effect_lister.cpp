@@ -1,12 +1,12 @@
 #include "desk/effect_lister.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "common/files.h"
+#include "dataset/serializer.h"
 
 namespace shipdata::desk {
 
@@ -17,16 +17,10 @@ using dataset::Value;
 constexpr const char* kSkillFields[] = {"ChargeSfx",     "SkillAttackSfx", "SkillPrepareSfx",
                                         "SkillMissileSfx", "SkillBeAtkSfx", "SkillAbsorbSfx"};
 
-std::string NumberText(double n) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14g", n);
-  return buf;
-}
-
 // The plain text of a text or number field; nullopt when the field is absent or of another kind.
 std::optional<std::string> PlainText(const Value& v) {
   if (v.is_text()) return v.as_text();
-  if (v.is_number()) return NumberText(v.as_number());
+  if (v.is_number()) return dataset::StandardNumberText(v.as_number());
   return std::nullopt;
 }
 
@@ -79,7 +73,7 @@ std::set<std::string> GatherEffectNames(const Value& buff, const Value& skill, c
     const Value& animation = r.get(std::string_view("Animation"));
     if (!type.is_number() || type.as_number() != 2) return;
     if (!animation.is_number() || animation.as_number() == 0) return;
-    names.insert("carrier/s_" + NumberText(animation.as_number()));
+    names.insert("carrier/s_" + dataset::StandardNumberText(animation.as_number()));
   });
   return names;
 }

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "desk/csharp_gen.h"
+
 namespace shipdata::desk {
 
 namespace {
@@ -130,7 +132,7 @@ std::vector<ExportCall> Build() {
     call.number = static_cast<int>(calls.size()) + 1;
     call.dataset = name;
     auto named = class_names.find(name);
-    call.class_name = named != class_names.end() ? named->second : ClassNameByRule(name);
+    call.class_name = named != class_names.end() ? named->second : DerivedClassName(name);
     call.contain_id = !listed(without_id, name);
     call.need_cache = !listed(without_cache, name);
     call.gc_cache = gc_calls.count(call.number) > 0;
@@ -146,21 +148,6 @@ std::vector<ExportCall> Build() {
 const std::vector<ExportCall>& ExportList() {
   static const std::vector<ExportCall> list = Build();
   return list;
-}
-
-std::string ClassNameByRule(std::string_view dataset) {
-  std::string out;
-  bool piece_start = true;
-  for (char c : dataset) {
-    if (c == '_') {
-      piece_start = true;
-      continue;
-    }
-    if (piece_start && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    piece_start = false;
-    out.push_back(c);
-  }
-  return out;
 }
 
 }  // namespace shipdata::desk

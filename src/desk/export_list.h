@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace shipdata::desk {
@@ -24,9 +23,5 @@ struct ExportCall {
 
 // The 165 calls in order.
 const std::vector<ExportCall>& ExportList();
-
-// The class name by rule: the name cut at every "_", each piece with its first character upper-cased
-// (ASCII letters) and the rest unchanged, the pieces joined.
-std::string ClassNameByRule(std::string_view dataset);
 
 }  // namespace shipdata::desk

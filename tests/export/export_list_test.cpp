@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "desk/csharp_gen.h"
 #include "desk/export_list.h"
 
 namespace shipdata::desk {
@@ -75,15 +76,8 @@ TEST(ExportList, ClassNamesOtherThanTheRule) {
   int exceptions = 0;
   std::set<std::string> seen;
   for (const ExportCall& c : ExportList())
-    if (seen.insert(c.dataset).second && c.class_name != ClassNameByRule(c.dataset)) ++exceptions;
+    if (seen.insert(c.dataset).second && c.class_name != DerivedClassName(c.dataset)) ++exceptions;
   EXPECT_EQ(exceptions, 45);
-}
-
-TEST(ExportList, RuleCutsAtEveryUnderscore) {
-  EXPECT_EQ(ClassNameByRule("ladder_1v1_reward"), "Ladder1v1Reward");
-  EXPECT_EQ(ClassNameByRule("petEquipment"), "PetEquipment");
-  EXPECT_EQ(ClassNameByRule("a__b"), "AB");
-  EXPECT_EQ(ClassNameByRule("VIP_color"), "VIPColor");
 }
 
 TEST(ExportList, OptionsOtherThanTheDefaults) {
