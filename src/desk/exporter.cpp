@@ -78,7 +78,7 @@ int RunExporter(const RootInput& input, const ExportLibraryFactory& make_library
   ClientFolders folders = DiscoverRoot(RootVariant::DatabaseExporter, input, console);
   // Requiring the two modules runs their own discovery from the same command line.
   DiscoverRoot(RootVariant::DatabaseTool, input, console);
-  console.print("DatabaseTool: DBLib implement by Lua");
+  console.print(kDatabaseToolStartUp);
   DiscoverRoot(RootVariant::LocalizeDatabase, input, console);
   if (IsLanguageCode(folders.area)) console.print("current language: " + folders.area);
   console.print("DatabaseRoot:" + folders.database_root);

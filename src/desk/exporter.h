@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/console.h"
@@ -13,6 +14,9 @@
 #include "desk/root.h"
 
 namespace shipdata::desk {
+
+// The start-up line of `DatabaseTool` on the desk, where the desk loader serves it.
+inline constexpr std::string_view kDatabaseToolStartUp = "DatabaseTool: DBLib implement by Lua";
 
 // One top-level entry of the registry `Database`.
 struct RegistryEntry {

@@ -1,0 +1,11 @@
+// shipdata root: where the client root and the project's main folders are.
+#include "command.h"
+
+namespace shipdata::app {
+
+int RunRoot(const Invocation& invocation) {
+  DiscoverContext(desk::RootVariant::ProjectRoot, invocation);
+  return kExitOk;
+}
+
+}  // namespace shipdata::app
