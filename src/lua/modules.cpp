@@ -2,6 +2,7 @@
 
 #include "game/battle_prop_calculator.h"
 #include "game/sigdef.h"
+#include "lua/database_tool.h"
 #include "lua/project_root.h"
 #include "lua/vm.h"
 
@@ -19,6 +20,7 @@ const ModuleEntry kModules[] = {
     {"SigDef", game::OpenSigDef},
     {"ProjectRoot", OpenProjectRoot},
     {"BattlePropCalculator", game::OpenBattlePropCalculator},
+    {"DatabaseTool", OpenDatabaseTool},
     {nullptr, nullptr},
 };
 

@@ -1,0 +1,150 @@
+// The serializer part of `DatabaseTool`.
+#include <string>
+
+#include "dataset/serializer.h"
+#include "lua/bridge.h"
+#include "lua/database_tool.h"
+#include "lua/vm.h"
+
+namespace shipdata::lua {
+
+namespace {
+
+// Bounds of one `DeserializeTable` run: the text is data, so a runaway loop or a huge string ends it.
+constexpr int kHookInterval = 1000;
+constexpr long kMaxInstructions = 20'000'000;
+constexpr long long kMaxBytes = 64LL << 20;
+
+dataset::SerializeOptions Options(lua_State* L, std::string* format) {
+  dataset::SerializeOptions o;
+  o.skipnewlines = lua_toboolean(L, 2) != 0;
+  o.campact = lua_toboolean(L, 3) != 0;
+  *format = NumberSerializedFormat(L);
+  o.number_format = *format;
+  return o;
+}
+
+void PushText(lua_State* L, const std::string& s) { lua_pushlstring(L, s.data(), s.size()); }
+
+int SerializeTable(lua_State* L) {
+  std::string format;
+  dataset::SerializeOptions o = Options(L, &format);
+  PushText(L, dataset::SerializeTable(ToValue(L, 1), o));
+  return 1;
+}
+
+int SerializeTableToPythonDict(lua_State* L) {
+  std::string format;
+  dataset::SerializeOptions o = Options(L, &format);
+  PushText(L, dataset::SerializeTableToPythonDict(ToValue(L, 1), o));
+  return 1;
+}
+
+struct Bound {
+  lua_Alloc alloc;
+  void* alloc_ud;
+  long long used = 0;
+  long steps_left = kMaxInstructions / kHookInterval;
+};
+
+void* BoundedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
+  auto* b = static_cast<Bound*>(ud);
+  // Shrinking never fails (the VM relies on it); only growth counts against the bound.
+  if (nsize > osize && b->used + static_cast<long long>(nsize - osize) > kMaxBytes) return nullptr;
+  void* r = b->alloc(b->alloc_ud, ptr, osize, nsize);
+  if (r || nsize == 0) b->used += static_cast<long long>(nsize) - static_cast<long long>(osize);
+  return r;
+}
+
+void StepHook(lua_State* L, lua_Debug*) {
+  void* ud = nullptr;
+  lua_getallocf(L, &ud);
+  auto* b = static_cast<Bound*>(ud);
+  if (--b->steps_left < 0) luaL_error(L, "instruction limit reached");
+}
+
+// Runs "return " .. text with no globals, bounded; pushes the first value on success.
+bool RunBounded(lua_State* L, const std::string& chunk) {
+  if (luaL_loadbuffer(L, chunk.data(), chunk.size(), "=DeserializeTable") != 0) {
+    lua_pop(L, 1);
+    return false;
+  }
+  lua_newtable(L);
+  lua_setfenv(L, -2);
+  Bound bound;
+  bound.alloc = lua_getallocf(L, &bound.alloc_ud);
+  lua_Hook old_hook = lua_gethook(L);
+  int old_mask = lua_gethookmask(L);
+  int old_count = lua_gethookcount(L);
+  lua_setallocf(L, BoundedAlloc, &bound);
+  lua_sethook(L, StepHook, LUA_MASKCOUNT, kHookInterval);
+  int status = lua_pcall(L, 0, 1, 0);
+  lua_sethook(L, old_hook, old_mask, old_count);
+  lua_setallocf(L, bound.alloc, bound.alloc_ud);
+  if (status != 0) {
+    lua_pop(L, 1);
+    return false;
+  }
+  return true;
+}
+
+int DeserializeTable(lua_State* L) {
+  size_t len = 0;
+  const char* text = luaL_checklstring(L, 1, &len);
+  std::string chunk = "return ";
+  chunk.append(text, len);
+  // Pure data needs no code run at all.
+  if (ParseChunkToLua(L, chunk, "DeserializeTable", nullptr) == dataset::ParseStatus::Ok) return 1;
+  if (RunBounded(L, chunk)) return 1;
+  std::string message = "DeserializeTable failed!";
+  message.append(text, len);
+  ConsoleOf(L).print(message);
+  return 0;
+}
+
+int PrintDataset(lua_State* L) {
+  std::string parent;
+  if (lua_type(L, 2) == LUA_TSTRING || lua_type(L, 2) == LUA_TNUMBER) {
+    size_t len = 0;
+    const char* s = lua_tolstring(L, 2, &len);
+    parent.assign(s, len);
+  }
+  Console& console = ConsoleOf(L);
+  dataset::PrintDataset(ToValue(L, 1), parent, [&](std::string_view line) { console.print(line); });
+  return 0;
+}
+
+int SetNumberSerializedFormat(lua_State* L) {
+  size_t len = 0;
+  const char* s = lua_isnoneornil(L, 1) ? nullptr : luaL_checklstring(L, 1, &len);
+  std::string format = s ? std::string(s, len) : std::string();
+  if (format.empty()) format = dataset::kDefaultNumberSerializedFormat;
+  Console& console = ConsoleOf(L);
+  if (format == dataset::kDefaultNumberSerializedFormat || dataset::IsNumberFormat(format))
+    SetNumberSerializedFormatOf(L, format);
+  else
+    console.print("SetNumberSerializedFormat: \"" + format +
+                  "\" is not a format with exactly one floating conversion; the format is unchanged");
+  console.print("set NumberSerializedFormat: " + NumberSerializedFormat(L));
+  return 0;
+}
+
+}  // namespace
+
+void AddSerializerExports(lua_State* L, int module_index) {
+  const luaL_Reg functions[] = {
+      {"SerializeTable", SerializeTable},
+      {"SerializeTableToPythonDict", SerializeTableToPythonDict},
+      {"DeserializeTable", DeserializeTable},
+      {"PrintDataset", PrintDataset},
+      {"SetNumberSerializedFormat", SetNumberSerializedFormat},
+  };
+  for (const luaL_Reg& f : functions) {
+    lua_pushcfunction(L, f.func);
+    lua_setfield(L, module_index, f.name);
+  }
+  PushText(L, std::string(dataset::kDefaultNumberSerializedFormat));
+  lua_setfield(L, module_index, "DefaultNumberSerializedFormat");
+}
+
+}  // namespace shipdata::lua
