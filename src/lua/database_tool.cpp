@@ -1,6 +1,7 @@
 #include "lua/database_tool.h"
 
 #include "dataset/serializer.h"
+#include "lua/database_loader.h"
 
 namespace shipdata::lua {
 
@@ -13,6 +14,7 @@ using AddExports = void (*)(lua_State* L, int module_index);
 
 // The parts of the module, in the order their exports are added.
 const AddExports kParts[] = {
+    AddLoaderExports,
     AddSerializerExports,
 };
 

@@ -1,7 +1,8 @@
 // The VM face of `DatabaseTool`: one export table, filled by the parts of the module in a fixed order.
 //
-// Each part lives in its own file and adds its exports to the module table; a new part declares its adder
-// here and adds one row to the list in database_tool.cpp.
+// Each part lives in its own file, declares its adder `void Add...Exports(lua_State*, int module_index)` in
+// its own header (the loader's is in lua/database_loader.h) and adds one row to the list in
+// database_tool.cpp.
 #pragma once
 
 #include <lua.hpp>

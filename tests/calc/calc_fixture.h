@@ -39,7 +39,9 @@ class CalcVm {
     lua_pushstring(L, root.c_str());
     lua_call(L, 1, 1);
     lua_setglobal(L, "__folder_loader");
-    if (mode == Mode::Game) Run("DBLib = { Load = __folder_loader }");
+    if (mode == Mode::Game) Run("DBLib = { Load = __folder_loader } LuaTinker = {}");
+    // On the desk, DatabaseTool finds the sample client from the command line.
+    if (mode == Mode::Desk) Run("arg = { [[" SHIPDATA_SOURCE_DIR "/Client]], 'CHS' }");
     // Until the system's own DatabaseTool is registered, a minimal one hands loads to DBLib or the folder.
     Run("if package.preload.DatabaseTool == nil then package.preload.DatabaseTool = function() "
         "return { Load = (DBLib and DBLib.Load) or __folder_loader } end end");

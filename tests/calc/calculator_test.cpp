@@ -391,7 +391,9 @@ TEST(BattlePropCalculator, DeskRunPrintsTheSampleLines) {
 
 TEST(BattlePropCalculator, GameRunPrintsOnlyTheLoadLine) {
   Loaded vm;
-  EXPECT_EQ(vm.console().log(), "DatabaseTool.Load: battlePropInfo, player_base, attributeRegent\n");
+  // DatabaseTool's own start-up line, then the calculator's only line.
+  EXPECT_EQ(vm.console().log(),
+            "DatabaseTool: DBLib implement by C#\nDatabaseTool.Load: battlePropInfo, player_base, attributeRegent\n");
 }
 
 }  // namespace

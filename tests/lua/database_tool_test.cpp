@@ -12,7 +12,10 @@ namespace {
 
 class DatabaseToolTest : public testing::Test {
  protected:
-  DatabaseToolTest() : console_(Console::Capturing()), vm_(&console_) {}
+  DatabaseToolTest() : console_(Console::Capturing()), vm_(&console_) {
+    Run("");  // the module's start-up lines are not under test here
+    console_.clear();
+  }
 
   // Runs a script with `D` bound to the module; returns its first result as text (or the error).
   std::string Run(const std::string& script) {
