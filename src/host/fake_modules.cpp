@@ -1,0 +1,23 @@
+#include "host/fakes.h"
+#include "host/host.h"
+
+namespace shipdata::host {
+
+namespace {
+
+const FakeModule kFakeModules[] = {
+    {"script services", RegisterScriptServiceFakes, nullptr},
+};
+
+}  // namespace
+
+void RegisterFakes(FakeRegistry& registry, Host& host) {
+  for (const FakeModule& m : kFakeModules) m.register_classes(registry, host);
+}
+
+void InstallFakeGlobals(Host& host) {
+  for (const FakeModule& m : kFakeModules)
+    if (m.install_globals) m.install_globals(host);
+}
+
+}  // namespace shipdata::host
