@@ -1,0 +1,106 @@
+// The formula kernels alone, on hand-picked figures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "game/battle_prop.h"
+
+namespace shipdata::game {
+namespace {
+
+struct FormulaCase {
+  double formula;
+  double base, add;
+  std::vector<double> multi;
+  double all_add;
+  std::vector<double> all_multi;
+  double conversion;
+  double want;  // NaN: the formula index is refused
+};
+
+class Formula : public testing::TestWithParam<FormulaCase> {};
+
+TEST_P(Formula, Total) {
+  const FormulaCase& c = GetParam();
+  EntryTerms e{c.base, c.add, c.multi};
+  EntryTerms all{123, c.all_add, c.all_multi};  // the base of entry 59 or 60 never enters
+  double total = -1;
+  bool ok = FormulaTotal(c.formula, e, all, c.conversion, &total);
+  if (std::isnan(c.want)) {
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(total, -1);
+  } else {
+    ASSERT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(total, c.want);
+  }
+}
+
+const double kRefused = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernels, Formula,
+    testing::Values(
+        // grow: (b + a) x (1 + m) ...; neither conversion nor entry 59/60 enter
+        FormulaCase{1, 2, 3, {0.5, 1}, 7, {1}, 9, 15},
+        // combine rates: 1 - (1 - b)(1 - m) ... + a
+        FormulaCase{2, 0.5, 0.1, {0.5}, 7, {1}, 9, 0.85},
+        // with the conversion as one more source
+        FormulaCase{3, 0, 0, {}, 7, {1}, 0.5, 0.5}, FormulaCase{3, 0.5, 0.1, {0.5}, 7, {1}, 0.5, 1 - 0.125 + 0.1},
+        // resist-all's multipliers and addition
+        FormulaCase{4, 0.2, 0.1, {0.5}, 0.05, {0.5}, 9, 1 - 0.8 * 0.25 + 0.1 + 0.05},
+        // defence-all's addition and multipliers; only formula 6 takes the conversion
+        FormulaCase{5, 10, 2, {0.5}, 3, {1}, 5, 45}, FormulaCase{6, 10, 2, {0.5}, 3, {1}, 5, 60},
+        FormulaCase{0, 1, 1, {}, 0, {}, 0, kRefused}, FormulaCase{7, 1, 1, {}, 0, {}, 0, kRefused},
+        FormulaCase{2.5, 1, 1, {}, 0, {}, 0, kRefused}));
+
+TEST(Kernels, HpCap) {
+  std::vector<double> multi = {0.1};
+  EXPECT_DOUBLE_EQ(HpCapTotal({100, 5, multi}, 1, 0.5), (100 + 10 + 5) * 1.5 * 1.1);
+  EXPECT_EQ(HpCapTotal({100, 0, {}}, 1, 0), 110);
+}
+
+TEST(Kernels, ClampTestsLowerThenUpper) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    double t, lo, hi, want;
+  } rows[] = {{5, 0, 3, 3}, {-1, 0, 3, 0}, {2, 0, 3, 2}, {0.5, 1, 0, 0}, {5, 1, 0, 0}, {-9, -2147483647, 0, -9}};
+  for (const Row& r : rows) EXPECT_EQ(ClampTotal(r.t, r.lo, r.hi), r.want) << r.t << " " << r.lo << " " << r.hi;
+  EXPECT_TRUE(std::isnan(ClampTotal(nan, 0, 1)));
+}
+
+TEST(Kernels, ConversionAndCareerFix) {
+  EXPECT_EQ(ConversionValue(56, 1, 12800), 1.0 / 12801);
+  EXPECT_EQ(ConversionValue(26, 1, 10), 0.1);
+  EXPECT_EQ(ConversionValue(28, 0, 10), 0);
+  const int attribute[] = {0, 1, 3, 2, 1, 2, 1, 0};  // careers 0 to 7
+  for (int career = 0; career <= 7; ++career) EXPECT_EQ(CareerFixAttribute(career), attribute[career]) << career;
+  EXPECT_EQ(CareerFixAttribute(1.5), 0);
+  EXPECT_EQ(CareerFixRate(99), 1 + 99 * 0.002);
+}
+
+TEST(Kernels, AverageResist) {
+  Totals t{};
+  EXPECT_EQ(AvgResist(t), 0);
+  for (int id : {25, 26, 27, 28}) t[id] = 1280;
+  EXPECT_EQ(AvgResist(t), 0.5);
+  t = Totals{};
+  t[48] = 1;  // one school fully resisted
+  EXPECT_EQ(AvgResist(t), 0.25);
+  t[29] = 1280, t[51] = 1;  // chaos does not enter
+  EXPECT_EQ(AvgResist(t), 0.25);
+}
+
+TEST(Kernels, PetBases) {
+  const PetBaseTerm& defence = kPetBaseTerms[0];
+  const PetBaseTerm& damage = kPetBaseTerms[4];
+  const PetBaseTerm& tough = kPetBaseTerms[8];
+  EXPECT_EQ(defence.id, 26);
+  EXPECT_EQ(PetBase(defence, 5, 16, 2, 3, 4), 80);
+  EXPECT_EQ(PetBase(damage, 15.5, 15, 1, 0.6, 1), 139.5);
+  EXPECT_EQ(PetBase(tough, 0.35, 999, 2, 3, 4), 0.35);
+}
+
+}  // namespace
+}  // namespace shipdata::game
