@@ -12,3 +12,5 @@ cp -r Client work/Client
 for area in work/Client/Assets/Shipdata/Database/*/; do
   build/release/shipdata reserialize work/Client "$(basename "$area")"
 done
+# The protocol signature tables of the sample client's message definitions.
+build/release/shipdata signatures work/Client

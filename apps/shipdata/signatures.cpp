@@ -1,0 +1,15 @@
+// shipdata signatures: the protocol signature tables of the message definitions, for the host and for the
+// scripts.
+#include "command.h"
+#include "desk/signatures.h"
+
+namespace shipdata::app {
+
+int RunSignatures(const Invocation& invocation) {
+  desk::RootInput input{desk::CurrentFolder(), invocation.args};
+  desk::SignatureRun run = desk::RunSignatures(input, *invocation.console);
+  for (const std::string& error : run.errors) ReportError(invocation, error);
+  return run.exit_code == 0 ? kExitOk : kExitFailure;
+}
+
+}  // namespace shipdata::app
