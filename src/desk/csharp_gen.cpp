@@ -8,7 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "common/files.h"
+#include "dataset/serializer.h"
+#include "desk/file_writer.h"
+#include "text/strings.h"
 
 namespace shipdata::desk {
 
@@ -21,21 +23,7 @@ namespace {
 const std::string_view kReservedName = "__name";
 const std::string_view kReservedSource = "__sourcefile";
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = LowerAscii(c);
-  return out;
-}
-
-// The VM's standard number text, as its tostring gives it.
-std::string VmNumberText(double n) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14g", n);
-  return buf;
-}
 
 // The VM's tonumber of a text: decimal (strtod) or hexadecimal, blanks around it allowed.
 std::optional<double> TextToNumber(const std::string& s) {
@@ -425,7 +413,7 @@ void WriteTail(Lines& w, const ClassPlan& p) {
 
 // Field names in the generator's order: by the lower-cased names, bytes breaking ties so the order is fixed.
 bool FieldLess(const Field& a, const Field& b) {
-  std::string la = Lower(a.name), lb = Lower(b.name);
+  std::string la = text::Lower(a.name), lb = text::Lower(b.name);
   if (la != lb) return la < lb;
   return a.name < b.name;
 }
@@ -446,7 +434,7 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
     if (options.sweepInterval.is_number()) interval = options.sweepInterval.as_number();
     if (options.sweepInterval.is_text()) interval = TextToNumber(options.sweepInterval.as_text());
     // An endless interval has no C# literal; it is taken as no interval.
-    if (interval && std::isfinite(*interval)) p.sweep_text = " " + VmNumberText(*interval) + " ";
+    if (interval && std::isfinite(*interval)) p.sweep_text = " " + dataset::StandardNumberText(*interval) + " ";
   }
 
   // Keys: the kind of the first key met decides; keys of the other kind stay out of the key list.
@@ -535,9 +523,9 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
   p.fields = std::move(fields);
 
   if (p.need_cache && name_key) {
-    std::string wanted = Lower(*name_key);
+    std::string wanted = text::Lower(*name_key);
     for (const Field& f : p.fields)
-      if (!f.complex && f.member && f.type == "string" && Lower(f.name) == wanted) {
+      if (!f.complex && f.member && f.type == "string" && text::Lower(f.name) == wanted) {
         p.name_field = f.name;
         break;
       }
@@ -614,9 +602,10 @@ GenResult GenCSharpDefine(const Value& dataset, const CSharpDefineOptions& optio
   std::optional<ReaderClass> cls = RenderReaderClass(dataset, options, console);
   if (!cls) return GenResult::Rejected;
   if (options.tofile) {
-    std::string path = std::string(code_root) + "/" + cls->class_name + ".cs";
+    FileWriter w = FileWriter::ToFile(std::string(code_root) + "/" + cls->class_name + ".cs", FileWriter::Mode::Text);
+    w.write(cls->text);
     std::string error;
-    if (!WriteFileAtomic(path, ToCrLf(cls->text), &error)) {
+    if (!w.close(&error)) {
       console.print(error);
       return GenResult::WriteFailed;
     }

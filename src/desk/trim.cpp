@@ -1,0 +1,170 @@
+#include "desk/trim.h"
+
+#include <stdexcept>
+
+#include "desk/file_writer.h"
+#include "text/pattern.h"
+#include "text/strings.h"
+
+namespace shipdata::desk {
+
+using dataset::Table;
+using dataset::TableRef;
+using dataset::Value;
+
+namespace {
+
+const char* const kLanguageCodes[] = {"chs", "cht", "kor", "eng"};
+constexpr char kLanguageLeadingTag = '@';
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Entries of a table in the serializer's order: the array part, then the other keys.
+template <class Fn>
+void ForEachEntry(const Table& t, Fn&& fn) {
+  const auto& array = t.array();
+  for (std::size_t i = 0; i < array.size(); ++i) fn(Value(static_cast<double>(i + 1)), array[i]);
+  for (const auto& [k, v] : t.entries()) fn(k, v);
+}
+
+std::optional<std::string> TextOf(const Value& key) {
+  if (key.is_text()) return key.as_text();
+  if (key.is_number()) return dataset::StandardNumberText(key.as_number());
+  return std::nullopt;
+}
+
+}  // namespace
+
+ExcludeKeys ExcludeKeysOf(const Value& list) {
+  ExcludeKeys out;
+  if (list.is_table()) out = list.as_table()->array();
+  return out;
+}
+
+ExcludeKeys ExcludeKeysOf(const std::vector<std::string>& columns) {
+  ExcludeKeys out;
+  for (const std::string& c : columns) out.emplace_back(c);
+  return out;
+}
+
+ExclusionList::ExclusionList(const ExcludeKeys& entries) {
+  for (const Value& x : entries) {
+    if (x.is_text() && !x.as_text().empty() && x.as_text()[0] == kLanguageLeadingTag) {
+      entries_.push_back(Entry{Value(), text::Lower(std::string_view(x.as_text()).substr(1))});
+      language_ = true;
+    } else {
+      entries_.push_back(Entry{x, {}});
+    }
+  }
+}
+
+bool ExclusionList::Excludes(const Value& key) const {
+  bool excluded = false;
+  std::optional<std::string> lowered;
+  for (const Entry& e : entries_) {
+    if (e.exact.is_nil()) {
+      if (!lowered) {
+        std::optional<std::string> text = TextOf(key);
+        if (!text) continue;
+        lowered = text::Lower(*text);
+      }
+      auto m = text::MatchPattern(*lowered, e.pattern);
+      if (m && m->capture_count > 0) excluded = true;
+    } else if (e.exact == key) {
+      return true;
+    }
+  }
+  return excluded;
+}
+
+std::optional<std::string> LanguageBaseName(std::string_view key) {
+  std::size_t cut = key.rfind('_');
+  if (cut == std::string_view::npos) return std::nullopt;
+  std::string_view code = key.substr(cut + 1);
+  bool known = false;
+  for (const char* c : kLanguageCodes) known = known || code == c;
+  if (!known) return std::nullopt;
+  std::size_t first = 0;
+  while (first < cut && !IsLetter(key[first])) ++first;
+  if (first == cut) return std::nullopt;
+  return std::string(key.substr(first, cut - first));
+}
+
+TableRef TrimRecord(const Table& record, const ExclusionList& list) {
+  TableRef row = Table::Make();
+  ForEachEntry(record, [&](const Value& k, const Value& v) {
+    if (!list.Excludes(k)) row->set(k, v);
+  });
+  if (!list.language()) return row;
+  // A language column always wins over a plain column of its base name.
+  TableRef folded = Table::Make();
+  ForEachEntry(*row, [&](const Value& k, const Value& v) {
+    std::optional<std::string> base = k.is_text() ? LanguageBaseName(k.as_text()) : std::nullopt;
+    if (base)
+      folded->set(Value(*base), v);
+    else if (!folded->has(k))
+      folded->set(k, v);
+  });
+  return folded;
+}
+
+Value TrimDataset(const Value& dataset, const ExcludeKeys* excludeKeys) {
+  if (!excludeKeys) return dataset;
+  if (!dataset.is_table()) throw std::invalid_argument("TrimDataset: the dataset is not a table");
+  ExclusionList list(*excludeKeys);
+  TableRef out = Table::Make();
+  ForEachEntry(*dataset.as_table(), [&](const Value& k, const Value& v) {
+    if (v.is_table()) out->set(k, Value(TrimRecord(*v.as_table(), list)));
+  });
+  return out;
+}
+
+bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
+                     std::string_view number_format) {
+  static const Value kNone;
+  const Value& name = dataset.is_table() ? dataset.as_table()->get("__name") : kNone;
+  if (!name.is_text()) {
+    console.print("TrimDatasetFile: the dataset carries no __name");
+    return false;
+  }
+  std::string body;
+  try {
+    dataset::SerializeOptions options;
+    options.number_format = number_format;
+    body = dataset::SerializeTable(TrimDataset(dataset, excludeKeys), options);
+  } catch (const text::PatternError& e) {
+    console.print(std::string("TrimDatasetFile: ") + e.what());
+    return false;
+  }
+  const std::string& n = name.as_text();
+  const std::string head = "local " + n + " = \n", tail = "\nreturn " + n + "\n";
+  if (!tofile) {
+    FileWriter w = FileWriter::ToConsole(console);
+    w.write(head);
+    w.write(body);
+    w.write(tail);
+    return w.close();
+  }
+  const Value& source = dataset.as_table()->get("__sourcefile");
+  if (!source.is_text() || source.as_text().empty()) {
+    console.print("TrimDatasetFile: the dataset " + n + " carries no __sourcefile");
+    return false;
+  }
+  // A file whose first line names no plain variable would not read back.
+  if (!dataset::IsName(n)) {
+    console.print("TrimDatasetFile: cannot write " + source.as_text() + ": \"" + n + "\" is not a plain name");
+    return false;
+  }
+  FileWriter w = FileWriter::ToFile(source.as_text(), FileWriter::Mode::Text);
+  w.write(head);
+  w.write(body);
+  w.write(tail);
+  std::string error;
+  if (!w.close(&error)) {
+    console.print(error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace shipdata::desk
