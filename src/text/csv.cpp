@@ -1,0 +1,230 @@
+#include "text/csv.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace shipdata::text {
+
+namespace {
+
+// The letter written after a backslash for each control byte that has one, else 0.
+constexpr std::array<char, 256> MakeEscapeLetters() {
+  std::array<char, 256> t{};
+  t['\n'] = 'n';
+  t['\t'] = 't';
+  t['\r'] = 'r';
+  t['\a'] = 'a';
+  t['\b'] = 'b';
+  t['\v'] = 'v';
+  t['\f'] = 'f';
+  return t;
+}
+constexpr std::array<char, 256> kEscapeLetters = MakeEscapeLetters();
+
+char ControlOf(char letter) {
+  switch (letter) {
+    case 'n': return '\n';
+    case 't': return '\t';
+    case 'r': return '\r';
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'v': return '\v';
+    case 'f': return '\f';
+    default: return 0;
+  }
+}
+
+void AppendEscaped(std::string& out, char c) {
+  const char letter = kEscapeLetters[static_cast<unsigned char>(c)];
+  if (letter) {
+    out.push_back('\\');
+    out.push_back(letter);
+  } else {
+    out.push_back(c);
+  }
+}
+
+// The blanks the VM allows around a number.
+bool IsNumberBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// A line that ends the reading: empty or only blanks, TABs, CRs, VTs and FFs (LF cannot occur in it).
+bool IsBlankLine(std::string_view line) {
+  for (char c : line)
+    if (!IsNumberBlank(c)) return false;
+  return true;
+}
+
+// Backslash letters back to control bytes; any other byte, a backslash before another byte included,
+// stays as it is.
+std::string DecodeEscapes(std::string_view cell) {
+  std::string out;
+  out.reserve(cell.size());
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    const char control = cell[i] == '\\' && i + 1 < cell.size() ? ControlOf(cell[i + 1]) : 0;
+    if (control) {
+      out.push_back(control);
+      ++i;
+    } else {
+      out.push_back(cell[i]);
+    }
+  }
+  return out;
+}
+
+dataset::Value CellValue(std::string_view raw) {
+  std::string text = raw.find('\\') == std::string_view::npos ? std::string(raw) : DecodeEscapes(raw);
+  double number = 0;
+  if (ParseCsvNumber(text, &number)) return number;
+  return dataset::Value(std::move(text));
+}
+
+}  // namespace
+
+bool AppendCsvCell(std::string& out, const dataset::Value& cell) {
+  if (cell.is_number()) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14g", cell.as_number());
+    out.append(buf);
+    return true;
+  }
+  if (!cell.is_text()) return false;
+  const std::string& text = cell.as_text();
+  if (text.empty()) {
+    out.append("\"\"");
+    return true;
+  }
+  const bool quoted = text.find_first_of(",\"") != std::string::npos;
+  if (quoted) out.push_back('"');
+  for (char c : text) {
+    if (c == '"') out.push_back('"');
+    AppendEscaped(out, c);
+  }
+  if (quoted) out.push_back('"');
+  return true;
+}
+
+void AppendCsvRow(std::string& out, const CsvRow& row) {
+  bool first = true;
+  for (const dataset::Value& cell : row) {
+    if (cell.is_nil()) break;
+    if (!cell.is_number() && !cell.is_text()) continue;
+    if (!first) out.push_back(',');
+    AppendCsvCell(out, cell);
+    first = false;
+  }
+}
+
+std::string WriteCsv(const std::vector<CsvRow>& rows, bool bom) {
+  std::string out;
+  if (bom) out.append(kByteOrderMark);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) out.push_back('\n');
+    AppendCsvRow(out, rows[i]);
+  }
+  return out;
+}
+
+bool ParseCsvNumber(std::string_view text, double* number) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && IsNumberBlank(text[i])) ++i;
+  const std::size_t begin = i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    i += 2;
+    const std::size_t digits = i;
+    while (i < n && IsHexDigit(text[i])) ++i;
+    if (i == digits) return false;
+  } else {
+    std::size_t digits = 0;
+    while (i < n && IsDigit(text[i])) ++i, ++digits;
+    if (i < n && text[i] == '.') {
+      ++i;
+      while (i < n && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+      ++i;
+      if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+      const std::size_t exponent = i;
+      while (i < n && IsDigit(text[i])) ++i;
+      if (i == exponent) return false;
+    }
+  }
+  const std::size_t end = i;
+  while (i < n && IsNumberBlank(text[i])) ++i;
+  if (i != n) return false;
+  // The form is checked above; strtod (in the "C" locale this system keeps) gives the rounded value.
+  const std::string digits(text.substr(begin, end - begin));
+  *number = std::strtod(digits.c_str(), nullptr);
+  return true;
+}
+
+CsvRow ParseCsvLine(std::string_view line) {
+  CsvRow row;
+  const std::size_t n = line.size();
+  // The line is read as if a "," followed it.
+  auto comma_from = [&](std::size_t from) {
+    const std::size_t c = line.find(',', from);
+    return c == std::string_view::npos ? n : c;
+  };
+  std::size_t pos = 0;
+  do {
+    if (pos < n && line[pos] == '"') {
+      std::string cell;
+      std::size_t from = pos + 1;
+      for (;;) {
+        const std::size_t q = line.find('"', from);
+        if (q == std::string_view::npos) throw CsvError(kUnmatchedQuoteMessage);
+        if (q + 1 < n && line[q + 1] == '"') {
+          cell.append(line.substr(from, q + 1 - from));
+          from = q + 2;
+          continue;
+        }
+        cell.append(line.substr(from, q - from));
+        // Whatever stands between the closing quote and the next comma is dropped.
+        pos = comma_from(q + 1) + 1;
+        break;
+      }
+      row.push_back(CellValue(cell));
+    } else {
+      const std::size_t c = comma_from(pos);
+      row.push_back(CellValue(line.substr(pos, c - pos)));
+      pos = c + 1;
+    }
+  } while (pos <= n);
+  return row;
+}
+
+std::vector<CsvRow> ReadCsv(std::string_view bytes, bool bom) {
+  std::vector<CsvRow> rows;
+  if (bytes.size() < 3) return rows;
+  if (bom) {
+    if (!bytes.starts_with(kByteOrderMark)) throw CsvError(kNotUtf8Message);
+    bytes.remove_prefix(kByteOrderMark.size());
+  }
+  while (!bytes.empty()) {
+    const std::size_t lf = bytes.find('\n');
+    const std::string_view line = bytes.substr(0, lf);
+    if (IsBlankLine(line)) break;
+    rows.push_back(ParseCsvLine(line));
+    if (lf == std::string_view::npos) break;
+    bytes.remove_prefix(lf + 1);
+  }
+  return rows;
+}
+
+std::vector<CsvRow> LoadCsv(const fs::path& path, bool bom) {
+  const std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) return {};
+  return ReadCsv(*bytes, bom);
+}
+
+bool SaveCsv(const fs::path& path, const std::vector<CsvRow>& rows, bool bom, std::string* error) {
+  return WriteFileAtomic(path, WriteCsv(rows, bom), error);
+}
+
+}  // namespace shipdata::text
