@@ -3,8 +3,10 @@
 #include "game/battle_prop_calculator.h"
 #include "game/sigdef.h"
 #include "lua/database_tool.h"
+#include "lua/csv_module.h"
 #include "lua/project_root.h"
 #include "lua/vm.h"
+#include "lua/xstr_module.h"
 
 namespace shipdata::lua {
 
@@ -21,6 +23,8 @@ const ModuleEntry kModules[] = {
     {"ProjectRoot", OpenProjectRoot},
     {"BattlePropCalculator", game::OpenBattlePropCalculator},
     {"DatabaseTool", OpenDatabaseTool},
+    {"std.csv", OpenCsv},
+    {"std.xstr", OpenXstr},
     {nullptr, nullptr},
 };
 

@@ -83,26 +83,33 @@ dataset::Value CellValue(std::string_view raw) {
 
 }  // namespace
 
-bool AppendCsvCell(std::string& out, const dataset::Value& cell) {
-  if (cell.is_number()) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14g", cell.as_number());
-    out.append(buf);
-    return true;
-  }
-  if (!cell.is_text()) return false;
-  const std::string& text = cell.as_text();
+void AppendCsvNumber(std::string& out, double number) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14g", number);
+  out.append(buf);
+}
+
+void AppendCsvText(std::string& out, std::string_view text) {
   if (text.empty()) {
     out.append("\"\"");
-    return true;
+    return;
   }
-  const bool quoted = text.find_first_of(",\"") != std::string::npos;
+  const bool quoted = text.find_first_of(",\"") != std::string_view::npos;
   if (quoted) out.push_back('"');
   for (char c : text) {
     if (c == '"') out.push_back('"');
     AppendEscaped(out, c);
   }
   if (quoted) out.push_back('"');
+}
+
+bool AppendCsvCell(std::string& out, const dataset::Value& cell) {
+  if (cell.is_number())
+    AppendCsvNumber(out, cell.as_number());
+  else if (cell.is_text())
+    AppendCsvText(out, cell.as_text());
+  else
+    return false;
   return true;
 }
 

@@ -34,6 +34,8 @@ inline constexpr char kUnmatchedQuoteMessage[] = "unmatched \"";
 
 // Appends the text of one cell; false (nothing appended) for a value that is neither number nor text.
 bool AppendCsvCell(std::string& out, const dataset::Value& cell);
+void AppendCsvNumber(std::string& out, double number);
+void AppendCsvText(std::string& out, std::string_view text);
 // Appends one row's line, without a line end.
 void AppendCsvRow(std::string& out, const CsvRow& row);
 // The whole file: the mark when `bom`, then the rows separated by LF.
