@@ -2,8 +2,8 @@
 
 #include "game/battle_prop_calculator.h"
 #include "game/sigdef.h"
-#include "lua/database_tool.h"
 #include "lua/csv_module.h"
+#include "lua/database_tool.h"
 #include "lua/project_root.h"
 #include "lua/vm.h"
 #include "lua/xstr_module.h"
