@@ -84,6 +84,7 @@ class Table {
   const Value& get(const Value& key) const;
   const Value& get(std::string_view key) const;
   const Value& get(const char* key) const { return get(std::string_view(key)); }
+  const Value& get(const std::string& key) const { return get(std::string_view(key)); }
   const Value& get(double key) const;
   bool has(const Value& key) const { return !get(key).is_nil(); }
 
@@ -92,6 +93,7 @@ class Table {
   void set(const Value& key, Value value);
   void set(std::string_view key, Value value) { set(Value(key), std::move(value)); }
   void set(const char* key, Value value) { set(Value(key), std::move(value)); }
+  void set(const std::string& key, Value value) { set(Value(key), std::move(value)); }
   // Appends at key n + 1 (the array part grows).
   void append(Value value);
 
