@@ -9,8 +9,18 @@ tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 rm -rf work/Client
 mkdir -p work
 cp -r Client work/Client
-for area in work/Client/Assets/Shipdata/Database/*/; do
-  build/release/shipdata reserialize work/Client "$(basename "$area")"
-done
+# The whole desk run on the copy: trims, reader classes, key-0 check, registry listing, localization.
+build/release/shipdata export "$PWD/work/Client" CHS | tee work/export.log
+client=work/Client/Assets
+echo
+echo "The desk run's outputs (in the copy work/Client; Client/ is unchanged):"
+show() { [ -e "$2" ] && printf '  %-34s %s\n' "$1" "$2"; return 0; }
+show "console log" work/export.log
+show "reader classes ($(ls "$client"/Plugins/Database/*.cs 2>/dev/null | wc -l) files)" "$client/Plugins/Database"
+show "datasets, trimmed and localized" "$client/Shipdata/Database/CHS"
+show "string bank" "$client/Shipdata/Database/CHS/_LocaleText.csv"
+show "text-id enumeration" "$client/Plugins/Client/Misc/Localization/TextDef.cs"
+show "help ids" "$client/Shipdata/Help"
+show "help list" "$client/Shipdata/FileRoot/Help.fls"
 # The protocol signature tables of the sample client's message definitions.
 build/release/shipdata signatures work/Client

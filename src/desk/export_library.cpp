@@ -1,0 +1,75 @@
+#include "desk/export_library.h"
+
+#include "desk/csharp_gen.h"
+#include "desk/trim.h"
+
+namespace shipdata::desk {
+
+DeskExportLibrary::DeskExportLibrary(const DeskContext& context) : context_(context), loader_(context_) {}
+
+bool DeskExportLibrary::Load(const std::string& name) {
+  try {
+    loader_.Load(name);
+    return true;
+  } catch (const LoadError&) {
+    return false;  // the loader has printed what failed
+  }
+}
+
+bool DeskExportLibrary::Reload(const std::string& name) {
+  try {
+    loader_.Reload(name);
+    return true;
+  } catch (const LoadError&) {
+    return false;
+  }
+}
+
+dataset::TableRef DeskExportLibrary::Registered(const std::string& name) const {
+  const dataset::TableRef& database = loader_.Database();
+  if (!database) return nullptr;
+  const dataset::Value& entry = database->get(std::string_view(name));
+  return entry.is_table() ? entry.as_table() : nullptr;
+}
+
+bool DeskExportLibrary::TrimDatasetFile(const std::string& name, const std::vector<std::string>& columns) {
+  dataset::TableRef table = loader_.Loaded(name);
+  if (!table) return false;
+  ExcludeKeys exclude = ExcludeKeysOf(columns);
+  return desk::TrimDatasetFile(dataset::Value(table), &exclude, true, context_.out());
+}
+
+bool DeskExportLibrary::GenCSharpDefine(const ExportCall& call) {
+  CSharpDefineOptions options;
+  options.datasetName = call.class_name;
+  options.containId = call.contain_id;
+  options.needCache = call.need_cache;
+  options.tofile = true;
+  options.gcCache = call.gc_cache;
+  dataset::TableRef table = Registered(call.dataset);
+  dataset::Value dataset = table ? dataset::Value(table) : dataset::Value();
+  // A dataset the generator cannot describe is reported and the run goes on; a class file that cannot be
+  // stored stops it.
+  return desk::GenCSharpDefine(dataset, options, context_.folders.database_code_root, context_.out()) !=
+         GenResult::WriteFailed;
+}
+
+std::vector<RegistryEntry> DeskExportLibrary::RegistryEntries() const {
+  std::vector<RegistryEntry> out;
+  const dataset::TableRef& database = loader_.Database();
+  if (!database) return out;
+  for (const auto& [key, value] : database->entries()) {
+    if (!key.is_text()) continue;
+    RegistryEntry entry;
+    entry.name = key.as_text();
+    entry.is_table = value.is_table();
+    entry.has_key_zero = entry.is_table && value.as_table()->has(dataset::Value(0));
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+// The localization pass joins the desk library separately; until it does the run ends after the listing.
+bool DeskExportLibrary::ExportDatabaseLocalText() { return true; }
+
+}  // namespace shipdata::desk

@@ -1,0 +1,32 @@
+// The exporter's operations bound to the desk loader, the trimmer, the reader-class generator and the
+// localization pass.
+#pragma once
+
+#include "desk/context.h"
+#include "desk/exporter.h"
+#include "desk/loader.h"
+
+namespace shipdata::desk {
+
+class DeskExportLibrary : public ExportLibrary {
+ public:
+  explicit DeskExportLibrary(const DeskContext& context);
+
+  bool Load(const std::string& name) override;
+  bool Reload(const std::string& name) override;
+  bool TrimDatasetFile(const std::string& name, const std::vector<std::string>& columns) override;
+  bool GenCSharpDefine(const ExportCall& call) override;
+  std::vector<RegistryEntry> RegistryEntries() const override;
+  bool ExportDatabaseLocalText() override;
+
+  DatasetLoader& loader() { return loader_; }
+
+ private:
+  // The registry entry of `name` (what the export list hands on), or null.
+  dataset::TableRef Registered(const std::string& name) const;
+
+  DeskContext context_;
+  DatasetLoader loader_;
+};
+
+}  // namespace shipdata::desk

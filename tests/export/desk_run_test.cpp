@@ -1,0 +1,202 @@
+// One whole desk export run on a copy of the sample client, through the shipdata program.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/files.h"
+#include "dataset/parser.h"
+#include "desk/export_list.h"
+#include "tool_run.h"
+
+namespace shipdata {
+namespace {
+
+namespace fs = std::filesystem;
+using dataset::Value;
+using testing::ClientCopy;
+using testing::RunShipdata;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+Value ReadDataset(const fs::path& file) {
+  auto text = ReadFile(file);
+  if (!text) return Value();
+  return dataset::ParseChunk(*text, file.string()).value;
+}
+
+std::set<std::string> ClassFiles(const fs::path& folder) {
+  std::set<std::string> out;
+  for (const std::string& name : ListFolder(folder))
+    if (name.size() > 3 && name.ends_with(".cs")) out.insert(name);
+  return out;
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const std::string& rel : ListFilesRecursive(root)) files[rel] = ReadFile(root / rel).value_or("");
+  return files;
+}
+
+testing::ToolRun Export(const ClientCopy& copy) {
+  return RunShipdata(copy.base(), {"export", copy.root().string(), "CHS"});
+}
+
+TEST(DeskRun, OnTheSampleClient) {
+  ClientCopy copy("desk_run");
+  // Which datasets hold a key 0, read from the files as they arrive.
+  std::set<std::string> datasets, with_key_zero;
+  for (const desk::ExportCall& call : desk::ExportList()) datasets.insert(call.dataset);
+  for (const std::string& name : datasets) {
+    Value t = ReadDataset(copy.area() / (name + ".lua"));
+    ASSERT_TRUE(t.is_table()) << name;
+    if (t.as_table()->has(Value(0))) with_key_zero.insert(name);
+  }
+
+  testing::ToolRun run = Export(copy);
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+
+  // The expected log was written from the message texts of the exporter, the loader and the generator
+  // applied to the sample's datasets, not taken from a run. A placeholder replaced by its real table may
+  // change its row's generator messages here.
+  std::string golden = ReadFile(fs::path(SHIPDATA_SOURCE_DIR) / "tests/export/fixtures/desk_run.log").value_or("");
+  EXPECT_EQ(Replace(run.out, copy.base().string(), "<CWD>"), golden);
+
+  std::vector<std::string> lines = Lines(run.out);
+  int writes = 0;
+  std::set<std::string> warned, headers;
+  std::string group_of_loaded;
+  for (const std::string& line : lines) {
+    if (line.starts_with("write ") && line.ends_with(".cs file completed")) ++writes;
+    if (line.starts_with("table key must not be 0!! name = ")) warned.insert(line.substr(33));
+    if (line.size() == 2 && line[1] == '\t') headers.insert(line.substr(0, 1));
+    if (line == "\tloaded") group_of_loaded = *headers.rbegin();
+  }
+  EXPECT_EQ(writes, 165);
+  EXPECT_EQ(ClassFiles(copy.classes()).size(), 160u);
+  EXPECT_EQ(warned, with_key_zero);
+  EXPECT_EQ(group_of_loaded, "L");
+  std::set<std::string> first_letters;
+  for (const std::string& name : datasets) first_letters.insert(std::string(1, static_cast<char>(std::toupper(name[0]))));
+  EXPECT_EQ(headers, first_letters);
+
+  // The trimmed files hold none of their removed columns and keep the others.
+  std::map<std::string, std::string> kept = {
+      {"guide", "guidetype"}, {"monster", "MonsterType"}, {"item", "quanlity"}, {"buff", "BuffSfx"}, {"task_new", "type"}};
+  for (const desk::ExportCall& call : desk::ExportList()) {
+    if (call.trimmed_columns.empty()) continue;
+    Value t = ReadDataset(copy.area() / (call.dataset + ".lua"));
+    ASSERT_TRUE(t.is_table()) << call.dataset;
+    int records = 0, keeping = 0;
+    auto check = [&](const Value& record) {
+      if (!record.is_table()) return;
+      ++records;
+      for (const std::string& column : call.trimmed_columns)
+        EXPECT_FALSE(record.as_table()->has(Value(column))) << call.dataset << " still holds " << column;
+      if (record.as_table()->has(Value(kept[call.dataset]))) ++keeping;
+    };
+    for (const Value& r : t.as_table()->array()) check(r);
+    for (const auto& [k, r] : t.as_table()->entries()) check(r);
+    EXPECT_GT(records, 0) << call.dataset;
+    EXPECT_GT(keeping, 0) << call.dataset;
+  }
+
+  // drop's class comes from its second call, without the sweeping cache; player_desc's keeps it.
+  EXPECT_EQ(ReadFile(copy.classes() / "Drop.cs").value_or("DataCacheLit").find("DataCacheLit"), std::string::npos);
+  EXPECT_NE(ReadFile(copy.classes() / "PlayerDesc.cs").value_or("").find("DataCacheLit"), std::string::npos);
+}
+
+TEST(DeskRun, ASecondRunChangesNoFile) {
+  ClientCopy copy("second_run");
+  ASSERT_EQ(Export(copy).exit_code, 0);
+  std::map<std::string, std::string> first = Snapshot(copy.root());
+  ASSERT_EQ(Export(copy).exit_code, 0);
+  std::map<std::string, std::string> second = Snapshot(copy.root());
+  ASSERT_EQ(first.size(), second.size());
+  for (const auto& [rel, bytes] : first) EXPECT_TRUE(second[rel] == bytes) << rel << " changed";
+}
+
+TEST(DeskRun, AMissingDatasetStopsTheRunAtItsRow) {
+  ClientCopy copy("missing_row");
+  fs::remove(copy.area() / "skill.lua");  // call 51
+  std::map<std::string, std::string> before = Snapshot(copy.area());
+  testing::ToolRun run = Export(copy);
+  EXPECT_NE(run.exit_code, 0);
+  EXPECT_NE(run.out.find("Load lua failed: "), std::string::npos) << run.out;
+  std::set<std::string> expected;
+  for (const desk::ExportCall& call : desk::ExportList())
+    if (call.number < 51) expected.insert(call.class_name + ".cs");
+  EXPECT_EQ(ClassFiles(copy.classes()), expected);
+  for (const std::string& line : Lines(run.out)) {
+    EXPECT_NE(line, ">>>>>") << "nothing after the row runs";
+    EXPECT_FALSE(line.starts_with("table key must not be 0")) << line;
+  }
+  // Only the two trims before the row have touched the datasets; no bank was written.
+  std::map<std::string, std::string> after = Snapshot(copy.area());
+  std::set<std::string> changed;
+  for (const auto& [rel, bytes] : after)
+    if (before[rel] != bytes) changed.insert(rel);
+  EXPECT_EQ(changed, (std::set<std::string>{"guide.lua", "monster.lua", "item.lua"}));
+}
+
+struct ClassFolderCase {
+  const char* what;
+  void (*spoil)(const fs::path& folder);
+};
+
+class BadClassFolder : public ::testing::TestWithParam<ClassFolderCase> {};
+
+TEST_P(BadClassFolder, IsAReportedFailure) {
+  ClientCopy copy("class_folder");
+  if (std::string(GetParam().what) == "read-only" && ::geteuid() == 0)
+    GTEST_SKIP() << "a read-only folder does not stop the superuser";
+  GetParam().spoil(copy.classes());
+  testing::ToolRun run = Export(copy);
+  if (std::string(GetParam().what) == "read-only") fs::permissions(copy.classes(), fs::perms::owner_all);
+  EXPECT_NE(run.exit_code, 0) << GetParam().what;
+  EXPECT_EQ(run.out.find("write Ladder_item.cs file completed"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Ladder_item.cs"), std::string::npos) << "the message names the file:\n" << run.out;
+  EXPECT_EQ(run.out.find(">>>>>"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadClassFolder,
+    ::testing::Values(ClassFolderCase{"missing", [](const fs::path& f) { fs::remove_all(f); }},
+                      ClassFolderCase{"a file in its place",
+                                      [](const fs::path& f) {
+                                        fs::remove_all(f);
+                                        WriteFileAtomic(f, "not a folder");
+                                      }},
+                      ClassFolderCase{"read-only", [](const fs::path& f) {
+                                        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
+                                      }}),
+    [](const ::testing::TestParamInfo<ClassFolderCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });
+
+}  // namespace
+}  // namespace shipdata
