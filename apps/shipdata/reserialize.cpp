@@ -52,6 +52,7 @@ int RunReserialize(const Invocation& invocation) {
     ReportError(invocation, "no dataset files in " + context.folders.database_root);
     return kExitFailure;
   }
+  loader.Prefetch(names);
   for (const std::string& name : names) loader.Load(name);
 
   int written = 0, unchanged = 0, code = 0;

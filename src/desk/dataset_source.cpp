@@ -1,5 +1,6 @@
 #include "desk/dataset_source.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -91,9 +92,36 @@ std::vector<std::string> PathParts(std::string_view path_name) {
   return parts;
 }
 
-void CheckNameCase(const std::string& database_root, std::string_view path_name, Console& console) {
+bool FolderListing::Fresh(const std::string& root) const {
+  if (!settled_ || root != root_) return false;
+  std::error_code ec;
+  for (const auto& [folder, time] : folders_)
+    if (fs::last_write_time(folder, ec) != time || ec) return false;
+  return true;
+}
+
+const std::vector<std::string>& FolderListing::Files(const std::string& root) {
+  if (Fresh(root)) return files_;
+  std::error_code ec;
+  // The times are taken before the listing, so a change while listing makes the next call list again.
+  const auto settled_before = fs::file_time_type::clock::now() - std::chrono::seconds(3);
+  folders_.clear();
+  if (fs::is_directory(root, ec)) {
+    folders_.emplace_back(root, fs::last_write_time(root, ec));
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_directory(ec)) folders_.emplace_back(it->path().string(), fs::last_write_time(it->path(), ec));
+  }
+  files_ = ListFilesRecursive(root);
+  root_ = root;
+  settled_ = !ec && !folders_.empty();
+  for (const auto& folder : folders_) settled_ = settled_ && folder.second < settled_before;
+  return files_;
+}
+
+void CheckNameCase(FolderListing& listing, const std::string& database_root, std::string_view path_name,
+                   Console& console) {
   std::string requested = std::string(path_name) + std::string(kScriptExtension);
-  for (const std::string& listed : ListFilesRecursive(database_root)) {
+  for (const std::string& listed : listing.Files(database_root)) {
     if (!EndsWith(listed, kScriptExtension)) continue;
     std::string_view real = LastComponent(listed);
     if (!EqualIgnoringCase(real, requested)) continue;
@@ -106,30 +134,28 @@ void CheckNameCase(const std::string& database_root, std::string_view path_name,
   }
 }
 
+std::optional<std::string> LocateDatasetFile(const ClientFolders& folders, std::string_view path_name) {
+  std::string file = std::string(path_name) + std::string(kScriptExtension);
+  for (const std::string* folder : {&folders.database_root, &folders.lua_root})
+    if (std::optional<std::string> real = FindFile(*folder, file)) return *folder + "/" + *real;
+  return std::nullopt;
+}
+
 std::optional<DatasetSource> ReadDatasetSource(const ClientFolders& folders, std::string_view path_name,
                                                Console& console, std::string* error) {
-  std::string file = std::string(path_name) + std::string(kScriptExtension);
-  std::string path = folders.database_root + "/" + file;
-  std::optional<std::string> real = FindFile(folders.database_root, file);
-  if (!real) {
-    path = folders.lua_root + "/" + file;
-    real = FindFile(folders.lua_root, file);
-    if (!real) {
-      *error = "cannot open " + path + ": No such file or directory";
-      PrintLoadFailure(path, *error, console);
-      return std::nullopt;
-    }
-    if (*real != file) path = folders.lua_root + "/" + *real;
-  } else if (*real != file) {
-    path = folders.database_root + "/" + *real;
-  }
-
-  std::optional<std::string> text = ReadFile(path, error);
-  if (!text) {
-    PrintLoadFailure(path, *error, console);
+  std::optional<std::string> path = LocateDatasetFile(folders, path_name);
+  if (!path) {
+    std::string missing = folders.lua_root + "/" + std::string(path_name) + std::string(kScriptExtension);
+    *error = "cannot open " + missing + ": No such file or directory";
+    PrintLoadFailure(missing, *error, console);
     return std::nullopt;
   }
-  return DatasetSource{path, std::move(*text)};
+  std::optional<std::string> text = ReadFile(*path, error);
+  if (!text) {
+    PrintLoadFailure(*path, *error, console);
+    return std::nullopt;
+  }
+  return DatasetSource{std::move(*path), std::move(*text)};
 }
 
 void PrintLoadFailure(std::string_view path, std::string_view message, Console& console) {

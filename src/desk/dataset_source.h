@@ -3,9 +3,11 @@
 // VM's script loader (Lua tables) both run them, so both print the same lines.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/console.h"
@@ -24,14 +26,36 @@ std::string PathNameOf(std::string_view name);
 // The parts of a path name between its "/" (empty parts dropped), as the registry nests them.
 std::vector<std::string> PathParts(std::string_view path_name);
 
+// The recursive listing of one folder (ListFilesRecursive), made again unless every folder of the tree still
+// has the modification time it had when listed (a file added, removed or renamed changes its folder's time)
+// and that time lay well before the listing, so a coarse file system clock cannot hide a change.
+class FolderListing {
+ public:
+  const std::vector<std::string>& Files(const std::string& root);
+
+ private:
+  bool Fresh(const std::string& root) const;
+
+  std::string root_;
+  std::vector<std::string> files_;
+  std::vector<std::pair<std::string, std::filesystem::file_time_type>> folders_;  // the tree's folders
+  bool settled_ = false;
+};
+
 // The case check against the listing of the dataset folder: prints the case message and pauses when the
 // first listed file whose name equals the requested file name apart from case differs in case.
-void CheckNameCase(const std::string& database_root, std::string_view path_name, Console& console);
+void CheckNameCase(FolderListing& listing, const std::string& database_root, std::string_view path_name,
+                   Console& console);
 
 struct DatasetSource {
   std::string path;  // the path the loader prints and records as `__sourcefile`
   std::string text;
 };
+
+// The file a load of `path_name` reads: in the dataset folder, or (only when the dataset folder has no such
+// file) in the script folder, letter case resolved as a file system that ignores case would. Nothing is
+// printed; nullopt when neither folder has the file.
+std::optional<std::string> LocateDatasetFile(const ClientFolders& folders, std::string_view path_name);
 
 // Finds the dataset file in the dataset folder, or (only when the dataset folder has no such file) in the
 // script folder, letter case resolved as a file system that ignores case would, and reads it. When neither

@@ -1,7 +1,11 @@
 #include "desk/loader.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
 
+#include "common/files.h"
 #include "dataset/parser.h"
 #include "desk/dataset_source.h"
 #include "lua/bridge.h"
@@ -78,14 +82,21 @@ TableRef DatasetLoader::Load(std::string_view name) {
   }
 
   Console& console = context_.out();
-  CheckNameCase(context_.folders.database_root, path_name, console);
+  CheckNameCase(listing_, context_.folders.database_root, path_name, console);
   std::string error;
   std::optional<DatasetSource> source = ReadDatasetSource(context_.folders, path_name, console, &error);
   if (!source) throw LoadError(error);
 
   Value value;
   bool as_code = false;
-  dataset::ParseResult parsed = dataset::ParseChunk(source->text, source->path);
+  dataset::ParseResult parsed;
+  if (auto early = prefetched_.find(source->path); early != prefetched_.end()) {
+    if (early->second.text == source->text) parsed = std::move(early->second.parsed);
+    else parsed = dataset::ParseChunk(source->text, source->path);
+    prefetched_.erase(early);
+  } else {
+    parsed = dataset::ParseChunk(source->text, source->path);
+  }
   if (parsed.status == dataset::ParseStatus::Ok) {
     console.print(source->path);
     value = std::move(parsed.value);
@@ -130,6 +141,38 @@ TableRef DatasetLoader::Load(std::string_view name) {
   else
     ran_as_code_.erase(std::string(name));
   return dataset;
+}
+
+void DatasetLoader::Prefetch(const std::vector<std::string>& names, unsigned threads) {
+  std::vector<std::string> paths;
+  for (const std::string& name : names) {
+    if (Loaded(name) || !DatasetNameProblem(name).empty()) continue;
+    if (std::optional<std::string> path = LocateDatasetFile(context_.folders, PathNameOf(name)))
+      if (!prefetched_.count(*path)) paths.push_back(std::move(*path));
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+
+  std::vector<Prefetched> done(paths.size());
+  std::vector<char> read(paths.size(), 0);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < paths.size();) {
+      std::optional<std::string> text = ReadFile(paths[i]);
+      if (!text) continue;
+      done[i].parsed = dataset::ParseChunk(*text, paths[i]);
+      done[i].text = std::move(*text);
+      read[i] = 1;
+    }
+  };
+  if (threads == 0) threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+  threads = static_cast<unsigned>(std::min<std::size_t>(threads, paths.size()));
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& w : workers) w.join();
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    if (read[i]) prefetched_.emplace(std::move(paths[i]), std::move(done[i]));
 }
 
 void DatasetLoader::Unload(std::string_view name) {

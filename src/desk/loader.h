@@ -7,14 +7,18 @@
 // with the full global environment.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "dataset/parser.h"
 #include "dataset/value.h"
 #include "desk/context.h"
+#include "desk/dataset_source.h"
 
 struct lua_State;
 
@@ -41,6 +45,11 @@ class DatasetLoader {
   // `Load(name)`: the registered table when the name is loaded (nothing printed, no file read), else the
   // dataset read from its file, registered and returned. Throws LoadError.
   dataset::TableRef Load(std::string_view name);
+  // Reads and parses the files of `names` on up to `threads` threads (0: as many as the machine has, at most
+  // 8) ahead of their loads. Each Load still prints, checks and registers in its own order; it takes the
+  // parsed value only when the file still holds the text that was parsed.
+  void Prefetch(const std::vector<std::string>& names, unsigned threads = 0);
+
   // `Unload(name)`: forgets the name in `Database.loaded`; its entry in `Database` stays.
   void Unload(std::string_view name);
   // `Reload(name)`: Unload, then Load.
@@ -65,6 +74,12 @@ class DatasetLoader {
   dataset::TableRef database_;
   std::set<std::string> ran_as_code_;
   std::unique_ptr<lua::State> vm_;
+  FolderListing listing_;
+  struct Prefetched {
+    std::string text;
+    dataset::ParseResult parsed;
+  };
+  std::map<std::string, Prefetched> prefetched_;  // by path
 };
 
 }  // namespace shipdata::desk

@@ -21,6 +21,7 @@ const char kStateMeta[] = "shipdata.DatabaseTool.loader";
 // The folders fixed at the first require; the loader's functions hold it as their upvalue.
 struct LoaderState {
   ClientFolders folders;
+  desk::FolderListing listing;
 };
 
 int CollectState(lua_State* L) {
@@ -76,7 +77,7 @@ void AppendSearchPath(lua_State* L, const ClientFolders& folders) {
 // The script loader's Load; on success leaves the dataset on top of the stack and returns true, else
 // returns false with the error text in `error` (raised by the caller once no C++ object is alive).
 bool LoadDataset(lua_State* L, const std::string& name, std::string* error) {
-  const LoaderState& state = StateOf(L);
+  LoaderState& state = StateOf(L);
   Console& console = ConsoleOf(L);
   int base = lua_gettop(L);
 
@@ -122,7 +123,7 @@ bool LoadDataset(lua_State* L, const std::string& name, std::string* error) {
     lua_settop(L, base);
   }
 
-  desk::CheckNameCase(state.folders.database_root, path_name, console);
+  desk::CheckNameCase(state.listing, state.folders.database_root, path_name, console);
   std::optional<desk::DatasetSource> source = desk::ReadDatasetSource(state.folders, path_name, console, error);
   if (!source) return false;
 
@@ -289,7 +290,7 @@ void AddLoaderExports(lua_State* L, int table) {
 
   void* memory = lua_newuserdata(L, sizeof(LoaderState));
   auto* state = new (memory) LoaderState{desk::DiscoverRoot(desk::RootVariant::DatabaseTool, RootInputOf(L),
-                                                            ConsoleOf(L))};
+                                                            ConsoleOf(L)), {}};
   int state_index = lua_gettop(L);
   if (luaL_newmetatable(L, kStateMeta)) {
     lua_pushcfunction(L, CollectState);

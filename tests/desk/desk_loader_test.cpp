@@ -1,0 +1,70 @@
+// The desk loader's own pieces: reading ahead on threads, and the reuse of the dataset folder's listing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "client_tree.h"
+#include "desk/dataset_source.h"
+#include "desk/loader.h"
+
+namespace shipdata::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DeskLoaderPrefetch, LoadsPrintAndRegisterAsWithoutIt) {
+  ClientTree tree;
+  tree.WriteDataset("a.lua", "return {\n    {\n        v = 1,\n    },\n}\n");
+  tree.WriteDataset("b.lua", "return {\n    {\n        v = 2,\n    },\n}\n");
+  tree.WriteDataset("bad.lua", "return {\n    v = = 2,\n}\n");
+  Console console = Console::Capturing();
+  desk::DatasetLoader loader(desk::DeskContext{tree.folders(), &console});
+  loader.Prefetch({"b", "a", "bad", "missing", "a..b"}, 4);
+  EXPECT_EQ(console.log(), "") << "reading ahead prints nothing";
+
+  // A file changed after it was read ahead is read again.
+  tree.WriteDataset("b.lua", "return {\n    {\n        v = 3,\n    },\n}\n");
+  EXPECT_EQ(loader.Load("a")->array().at(0).as_table()->get(dataset::Value("v")), dataset::Value(1));
+  EXPECT_EQ(loader.Load("b")->array().at(0).as_table()->get(dataset::Value("v")), dataset::Value(3));
+  EXPECT_THROW(loader.Load("bad"), desk::LoadError);
+  EXPECT_EQ(console.log(), tree.Expand("$DB/a.lua\ndataset: a has been loaded\n$DB/b.lua\ndataset: b has been loaded\n"
+                                       "\n\n\n----------------------------------\nLoad lua failed: $DB/bad.lua\nError:\n"
+                                       "\t$DB/bad.lua:2:9: unexpected symbol, found '='\n"
+                                       "----------------------------------\n\n\n\n$DB/bad.lua\n"));
+}
+
+TEST(FolderListing, AChangedFolderIsListedAgain) {
+  ClientTree tree;
+  tree.WriteDataset("a.lua", "return {}\n");
+  tree.WriteDataset("sub/b.lua", "return {}\n");
+  // Folders that settled long ago, so the listing may be reused.
+  auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(tree.db(), long_ago);
+  fs::last_write_time(tree.db() + "/sub", long_ago);
+
+  desk::FolderListing listing;
+  EXPECT_EQ(listing.Files(tree.db()), (std::vector<std::string>{"a.lua", "sub/b.lua"}));
+  EXPECT_EQ(listing.Files(tree.db()), (std::vector<std::string>{"a.lua", "sub/b.lua"}));
+  tree.WriteDataset("sub/C.lua", "return {}\n");
+  EXPECT_EQ(listing.Files(tree.db()), (std::vector<std::string>{"a.lua", "sub/b.lua", "sub/C.lua"}));
+  fs::remove(tree.db() + "/a.lua");
+  EXPECT_EQ(listing.Files(tree.db()), (std::vector<std::string>{"sub/b.lua", "sub/C.lua"}));
+}
+
+TEST(FolderListing, TheCaseCheckSeesAFileAddedAfterTheFirstLoad) {
+  ClientTree tree;
+  tree.WriteDataset("a.lua", "return {}\n");
+  fs::last_write_time(tree.db(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  Console console = Console::Capturing();
+  desk::DatasetLoader loader(desk::DeskContext{tree.folders(), &console});
+  loader.Load("a");
+  tree.WriteDataset("item.lua", "return {}\n");
+  console.clear();
+  loader.Load("Item");
+  EXPECT_EQ(console.log(), tree.Expand("filename must be matched by case! realname: \"item.lua\", you pass: "
+                                       "\"Item.lua\"\n<pause>\n$DB/item.lua\ndataset: Item has been loaded\n"));
+}
+
+}  // namespace
+}  // namespace shipdata::testing
