@@ -1,6 +1,7 @@
 #include "lua/modules.h"
 
 #include "game/battle_prop_calculator.h"
+#include "game/networker.h"
 #include "game/sigdef.h"
 #include "lua/csv_module.h"
 #include "lua/database_tool.h"
@@ -19,6 +20,7 @@ struct ModuleEntry {
 
 // One row per module; each module's open function lives beside its code.
 const ModuleEntry kModules[] = {
+    {"Networker", game::OpenNetworker},
     {"SigDef", game::OpenSigDef},
     {"ProjectRoot", OpenProjectRoot},
     {"BattlePropCalculator", game::OpenBattlePropCalculator},
