@@ -1,6 +1,6 @@
 // Signature tables for 5,000 generated message definitions: the marks and both texts from a definition
-// table in memory, and the whole tool (VM load of the definition file, discovery, both files) on a temporary
-// client tree.
+// table in memory, the whole tool (VM load of the definition file, discovery, both files) on a temporary
+// client tree, and for comparison the VM load of the definition file alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +12,8 @@
 #include "common/files.h"
 #include "dataset/parser.h"
 #include "desk/signatures.h"
+#include "lua/bridge.h"
+#include "lua/vm.h"
 
 namespace {
 
@@ -63,6 +65,23 @@ void BM_MarksAndTexts(benchmark::State& state) {
   state.counters["output_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MarksAndTexts)->Unit(benchmark::kMillisecond);
+
+// The part of the whole tool that only reads the definition file into the VM, for comparison.
+void BM_LoadDefinitionsOnly(benchmark::State& state) {
+  const std::string chunk = GeneratedMessageType();
+  for (auto _ : state) {
+    Console console = Console::Capturing();
+    lua::State vm(&console);
+    if (luaL_loadbuffer(vm, chunk.data(), chunk.size(), "MessageType") != 0 || lua_pcall(vm, 0, 1, 0) != 0) {
+      state.SkipWithError("definitions do not load");
+      break;
+    }
+    dataset::Value value = lua::ToValue(vm, -1);
+    benchmark::DoNotOptimize(value);
+  }
+  state.counters["messages"] = kMessages;
+}
+BENCHMARK(BM_LoadDefinitionsOnly)->Unit(benchmark::kMillisecond);
 
 void BM_WholeTool(benchmark::State& state) {
   std::random_device rd;

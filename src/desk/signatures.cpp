@@ -1,6 +1,7 @@
 #include "desk/signatures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -75,6 +76,10 @@ CollectedMarks CollectMarks(const Value& message_type) {
     mark.key = k;
     mark.name = k.substr(at + kMessagePrefix.size());
     mark.id = value.as_number();
+    if (std::isnan(mark.id)) {
+      result.errors.push_back("Net.MessageType: message key " + Quoted(k) + " has an id that is not a number");
+      continue;
+    }
     if (HasControlByte(mark.name)) {
       result.errors.push_back("Net.MessageType: message key " + Quoted(k) +
                               " holds a control character, which would break the generated files");

@@ -241,6 +241,7 @@ TEST(SignatureTool, DefinitionsTheHostCannotHoldStopTheRunBeforeAnyFileIsTouched
   const std::pair<std::string, std::string> cases[] = {
       {"return {MSG_A = 1, MSG_B = 1, [1] = {}}", "message id 1"},
       {"return {MSG_A = 1, xMSG_A = 2}", "message name \"A\""},
+      {"return {MSG_A = 0/0}", "an id that is not a number"},
       {"return nil", "not a table"},
       {"error('generator crashed')", "generator crashed"},
   };
