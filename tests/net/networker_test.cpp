@@ -167,15 +167,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "print(pcall(N.CreateProto, 20))",
                     "false\tNetworker: definitions nested deeper than 100 (does a definition hold itself?)\n"}));
 
-TEST(Networker, HookListOfTheSampleClient) {
+TEST(Networker, SampleClientHookListAndTemplate) {
   Console console = Console::Capturing();
   lua::State vm(&console);
   ASSERT_EQ(luaL_dostring(vm, "package.path = '" SHIPDATA_SOURCE_DIR "/Client/Assets/Shipdata/LuaRoot/?.lua'\n"
-                              "local hooks = require('Networker').GetHookedMessages()\n"
+                              "N = require 'Networker'\n"
+                              "local hooks = N.GetHookedMessages()\n"
                               "assert(#hooks == 1 and hooks[1] == 'MSG_GS2U_PetInfoList')"),
             0)
       << lua_tostring(vm, -1);
   EXPECT_EQ(console.log().find("invalid message type"), std::string::npos);
+  console.clear();
+  ASSERT_EQ(luaL_dostring(vm, "N.ShowMessageTemplate('MSG_GS2U_PetInfoList')"), 0);
+  EXPECT_EQ(console.log(),
+            "{\n"
+            "    battlePetId = 0,\n"
+            "    ownerId = \"0\",\n"
+            "    pets = {\n"
+            "        {\n"
+            "            dataId = 0,\n"
+            "            equips = {\n"
+            "                {\n"
+            "                    gems = {\n"
+            "                        {\n"
+            "                            gemId = 0,\n"
+            "                        },\n"
+            "                    },\n"
+            "                    itemId = 0,\n"
+            "                    slot = 0,\n"
+            "                },\n"
+            "            },\n"
+            "            flags = {\n"
+            "                false,\n"
+            "            },\n"
+            "            isBattle = false,\n"
+            "            level = 0,\n"
+            "            name = \"\",\n"
+            "            petId = 0,\n"
+            "            pos = {\n"
+            "                x = 0,\n"
+            "                y = 0,\n"
+            "            },\n"
+            "            skillIds = {\n"
+            "                0,\n"
+            "            },\n"
+            "            star = 0,\n"
+            "        },\n"
+            "    },\n"
+            "}\n");
 }
 
 }  // namespace
