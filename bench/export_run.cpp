@@ -1,5 +1,6 @@
-// The whole export run on a client tree at real scale, against the I/O floor: reading every input file of
-// the area and writing every file that the run writes, once each.
+// The whole export run on a client tree at real scale (the sample client with the export list's datasets
+// generated at real size), against the I/O floor: reading every input file of the area and writing every
+// file that the run writes, once each.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,88 +11,24 @@
 
 #include "common/console.h"
 #include "common/files.h"
-#include "dataset/parser.h"
-#include "dataset/serializer.h"
 #include "desk/export_library.h"
 #include "desk/export_list.h"
 #include "desk/exporter.h"
+#include "synthetic_client.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using shipdata::Console;
-using shipdata::dataset::Table;
-using shipdata::dataset::TableRef;
-using shipdata::dataset::Value;
 
 const fs::path kSample = fs::path(SHIPDATA_SOURCE_DIR) / "Client";
 
-// The datasets that are about 2 MB each in a real client; the others about 70 KB (about 30 MB in all).
-const std::set<std::string> kLarge = {"monster", "drop", "item", "buff", "skill", "equipment", "mapsetting",
-                                      "object", "drop_package", "equipdrop"};
-
-// One synthetic record: the placeholder's own columns, then columns of every kind the datasets hold.
-TableRef MakeRecord(const Table* first, int n) {
-  TableRef r = Table::Make();
-  if (first)
-    for (const auto& [k, v] : first->entries()) r->set(k, v.is_text() ? Value(v.as_text()) : v);
-  r->set(std::string_view("level"), Value(n % 100 + 1));
-  r->set(std::string_view("rate"), Value(0.05 * (n % 37)));
-  r->set(std::string_view("icon"), Value("icon_" + std::to_string(n)));
-  r->set(std::string_view("name"), Value("@" + std::to_string((n * 7919) % 524288)));
-  if (n % 10 == 0) r->set(std::string_view("desc"), Value("\xe5\x9b\xbe" + std::to_string(n)));
-  TableRef list = Table::Make();
-  for (int i = 0; i < 3; ++i) list->append(Value(n + i));
-  r->set(std::string_view("cost"), Value(list));
-  TableRef pairs = Table::Make();
-  for (int i = 0; i < 2; ++i) {
-    TableRef pair = Table::Make();
-    pair->append(Value(1000 + i));
-    pair->append(Value(n % 9 + 1));
-    pairs->append(Value(pair));
-  }
-  r->set(std::string_view("reward"), Value(pairs));
-  return r;
-}
-
-// Grows the sample file of `name` to about `bytes`, keeping its key kind and its named records.
-std::string GrowDataset(const std::string& name, const std::string& text, std::size_t bytes) {
-  auto parsed = shipdata::dataset::ParseChunk(text, name);
-  TableRef sample = parsed.value.is_table() ? parsed.value.as_table() : Table::Make();
-  TableRef grown = std::make_shared<Table>(*sample);
-  const Table* first = nullptr;
-  for (const Value& v : sample->array())
-    if (v.is_table()) {
-      first = v.as_table().get();
-      break;
-    }
-  bool text_keys = false, two_levels = false;
-  for (const auto& [k, v] : sample->entries()) {
-    if (k.is_text()) text_keys = true;
-    if (!first && v.is_table()) first = v.as_table().get();
-  }
-  if (first && first->array().size() + first->entries().size() > 0 && !first->array().empty() &&
-      first->entries().empty())
-    two_levels = true;
-  // Records as large as the synthetic one, written in the tool layout at depth 1.
-  std::size_t record_bytes = shipdata::dataset::SerializeTable(Value(MakeRecord(first, 1))).size() * 5 / 4 + 8;
-  std::size_t records = bytes / record_bytes + 1;
-  if (two_levels) {
-    for (std::size_t g = 0; g < records / 20; ++g) {
-      TableRef group = Table::Make();
-      for (int m = 0; m < 20; ++m) group->append(Value(MakeRecord(nullptr, static_cast<int>(g * 20 + m))));
-      grown->append(Value(group));
-    }
-  } else {
-    for (std::size_t i = 0; i < records; ++i) {
-      TableRef r = MakeRecord(first, static_cast<int>(i));
-      if (text_keys)
-        grown->set(Value("Key" + std::to_string(i)), Value(r));
-      else
-        grown->append(Value(r));
-    }
-  }
-  return shipdata::dataset::DatasetFileText(name, Value(grown));
+// Sizes as in the generated real-scale tree: 2 files of 2 MB, 5 of 1 MB, 20 of 400 kB, the rest 75 kB.
+std::size_t SizeOf(std::size_t index) {
+  if (index < 2) return 2u << 20;
+  if (index < 7) return 1u << 20;
+  if (index < 27) return 400u << 10;
+  return 75u << 10;
 }
 
 fs::path Tree() {
@@ -102,15 +39,21 @@ fs::path Tree() {
   fs::create_directories(tree.parent_path());
   fs::copy(kSample, tree, fs::copy_options::recursive);
   fs::path area = tree / "Assets/Shipdata/Database/CHS";
-  std::set<std::string> names;
-  for (const auto& call : shipdata::desk::ExportList()) names.insert(call.dataset);
+  // The largest datasets of a real client first, so they get the largest sizes.
+  std::vector<std::string> names = {"monster", "drop", "item", "buff", "skill", "equipment", "mapsetting"};
+  std::set<std::string> seen(names.begin(), names.end());
   // The calculator's datasets keep their own contents.
-  for (const char* kept : {"battlePropInfo", "pet", "petLevelProperty", "petreborn", "globalsetup"}) names.erase(kept);
+  seen.insert({"battlePropInfo", "pet", "petLevelProperty", "petreborn", "globalsetup"});
+  for (const auto& call : shipdata::desk::ExportList())
+    if (seen.insert(call.dataset).second) names.push_back(call.dataset);
+  // The export list's datasets with generated contents, a third of them in the upstream layout.
+  std::size_t index = 0;
   for (const std::string& name : names) {
-    fs::path file = area / (name + ".lua");
-    auto text = shipdata::ReadFile(file);
-    if (!text) continue;
-    shipdata::WriteFileAtomic(file, GrowDataset(name, *text, kLarge.count(name) ? 2'000'000 : 70'000));
+    bool upstream = index % 3 != 0;
+    shipdata::WriteFileAtomic(area / (name + ".lua"),
+                              shipdata::bench::SyntheticDataset(name, SizeOf(index), upstream,
+                                                                static_cast<std::uint32_t>(1000 + index)));
+    ++index;
   }
   return tree;
 }
