@@ -19,9 +19,7 @@ DBLib = { Load = function(name)
   if t == nil then t = assert(dofile(root .. "/" .. name .. ".lua")) cache[name] = t end
   return t
 end }
-if package.preload.DatabaseTool == nil then
-  package.preload.DatabaseTool = function() return { Load = DBLib.Load } end
-end
+LuaTinker = {}
 B = require "BattlePropCalculator"
 set = B.InitBattleProp()
 function level_loop(n) for i = 1, n do B.SetLevel(set, 1 + i % 6, 1 + i % 99) end end

@@ -1,7 +1,8 @@
 #include "game/battle_prop_calculator.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/battle_prop.h"
@@ -21,8 +22,13 @@ enum StateSlot {
   kAttributeRegent,
   kPetLevelProperty,
   kZeroDefault,  // the metatable that makes absent fields of a record read 0
-  kStateSlots = kZeroDefault,
+  kFirstKey,     // the field names the passes read and write, kept here so no pass hashes them again
 };
+
+enum Key { kBase, kAdd, kMulti, kIsModified, kTotal, kMinNum, kMaxNum, kFormulaIndex, kKeyCount };
+constexpr const char* kKeyNames[] = {"base", "add", "multi", "isModified", "total", "minNum", "maxNum", "formulaIndex"};
+static_assert(std::size(kKeyNames) == kKeyCount);
+constexpr int kStateSlots = int(kFirstKey) + kKeyCount - 1;
 
 // Load order at first require.
 constexpr const char* kDatasets[] = {"pet",           "globalsetup",     "petreborn",       "player_base",
@@ -40,18 +46,30 @@ constexpr const char* kOperations[] = {
   __builtin_unreachable();
 }
 
-std::string NumberText(lua_Number n) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14g", n);
-  return buf;
+// Texts for messages live in fixed buffers: an error jumps out of the C++ frames, so nothing that owns
+// memory may be alive when one is raised.
+struct Text {
+  char s[80];
+  const char* c_str() const { return s; }
+};
+
+Text NumberText(lua_Number n) {
+  Text t;
+  std::snprintf(t.s, sizeof t.s, "%.14g", n);
+  return t;
 }
 
-// The key at `idx` as text for messages.
-std::string KeyText(lua_State* L, int idx) {
+// The key at `idx` for messages.
+Text KeyText(lua_State* L, int idx) {
+  Text t;
   switch (lua_type(L, idx)) {
     case LUA_TNUMBER: return NumberText(lua_tonumber(L, idx));
-    case LUA_TSTRING: return "\"" + std::string(lua::ToStringView(L, idx)) + "\"";
-    default: return luaL_typename(L, idx);
+    case LUA_TSTRING: {
+      std::string_view v = lua::ToStringView(L, idx);
+      std::snprintf(t.s, sizeof t.s, "\"%.*s\"", static_cast<int>(std::min<size_t>(v.size(), 60)), v.data());
+      return t;
+    }
+    default: std::snprintf(t.s, sizeof t.s, "%s", luaL_typename(L, idx)); return t;
   }
 }
 
@@ -59,18 +77,42 @@ void PushState(lua_State* L, StateSlot slot) { lua_rawgeti(L, lua_upvalueindex(1
 
 int AbsIndex(lua_State* L, int idx) { return idx < 0 && idx > LUA_REGISTRYINDEX ? lua_gettop(L) + idx + 1 : idx; }
 
-// Reads field `key` of the table at `idx` raw as a number: an absent field is `absent` unless `required`;
-// a numeric text converts as the script arithmetic would; anything else is an error naming `where`.
-double NumberField(lua_State* L, int idx, const char* key, const char* where) {
-  lua::RawGetField(L, idx, key);
+// Pops the value read from field `key` as a number: an absent field is 0, a numeric text converts as the
+// script arithmetic would, anything else is an error naming `where` (and `id` when not 0).
+double PopNumber(lua_State* L, const char* key, const char* where, int id = 0) {
   double v = 0;
   if (lua_isnumber(L, -1)) {
     v = lua_tonumber(L, -1);
   } else if (!lua_isnil(L, -1)) {
+    if (id) luaL_error(L, "%s %d: field '%s' is a %s, not a number", where, id, key, luaL_typename(L, -1));
     luaL_error(L, "%s: field '%s' is a %s, not a number", where, key, luaL_typename(L, -1));
   }
   lua_pop(L, 1);
   return v;
+}
+
+double NumberField(lua_State* L, int idx, const char* key, const char* where) {
+  lua::RawGetField(L, idx, key);
+  return PopNumber(L, key, where);
+}
+
+void GetKey(lua_State* L, int idx, Key key) {
+  idx = AbsIndex(L, idx);
+  lua_rawgeti(L, lua_upvalueindex(1), int(kFirstKey) + key);
+  lua_rawget(L, idx);
+}
+
+// Pops a value and stores it raw under `key` of the table at `idx`.
+void SetKey(lua_State* L, int idx, Key key) {
+  idx = AbsIndex(L, idx);
+  lua_rawgeti(L, lua_upvalueindex(1), int(kFirstKey) + key);
+  lua_insert(L, -2);
+  lua_rawset(L, idx);
+}
+
+double NumberField(lua_State* L, int idx, Key key, const char* where, int id = 0) {
+  GetKey(L, idx, key);
+  return PopNumber(L, kKeyNames[key], where, id);
 }
 
 // Gives the record at `idx` the zero default.
@@ -84,6 +126,9 @@ int ZeroIndex(lua_State* L) {
   lua_pushinteger(L, 0);
   return 1;
 }
+
+constexpr char kEntry[] = "property set entry";
+constexpr char kRecord[] = "battlePropInfo record";
 
 // One computation over a property set at stack index `set`, with the datasets at hand.
 class SetWork {
@@ -104,59 +149,59 @@ class SetWork {
     if (!lua_istable(L_, -1)) luaL_error(L_, "property set has no entry for id %d", id);
   }
 
-  double Field(int id, const char* key) {
+  double Field(int id, Key key) {
     PushEntry(id);
-    double v = NumberField(L_, -1, key, EntryName(id));
+    double v = NumberField(L_, -1, key, kEntry, id);
     lua_pop(L_, 1);
     return v;
   }
 
-  void SetField(int id, const char* key, double v) {
+  void SetField(int id, Key key, double v) {
     PushEntry(id);
     lua_pushnumber(L_, v);
-    lua::RawSetField(L_, -2, key);
+    SetKey(L_, -2, key);
     lua_pop(L_, 1);
   }
 
   void Mark(int id, bool modified) {
     PushEntry(id);
     lua_pushboolean(L_, modified);
-    lua::RawSetField(L_, -2, "isModified");
+    SetKey(L_, -2, kIsModified);
     lua_pop(L_, 1);
   }
 
   bool IsModified(int id) {
     PushEntry(id);
-    lua::RawGetField(L_, -1, "isModified");
+    GetKey(L_, -1, kIsModified);
     bool m = lua_toboolean(L_, -1);
     lua_pop(L_, 2);
     return m;
   }
 
-  double Total(int id) { return Field(id, "total"); }
+  double Total(int id) { return Field(id, kTotal); }
 
   // The total of one entry (`calcOneBattlePropTotal`) with conversion value `c`, stored and unmarked.
   void ComputeEntry(int id, double c) {
     PushEntry(id);
     int entry = lua_gettop(L_);
-    EntryTerms terms = ReadTerms(entry, id, &own_multi_);
+    EntryTerms terms = ReadTerms(entry, id, &OwnMulti());
 
     lua_rawgeti(L_, info_, id);
     if (!lua_istable(L_, -1)) luaL_error(L_, "battlePropInfo has no record for id %d", id);
     int record = lua_gettop(L_);
-    double min_num = NumberField(L_, record, "minNum", "battlePropInfo record");
-    double max_num = NumberField(L_, record, "maxNum", "battlePropInfo record");
+    double min_num = NumberField(L_, record, kMinNum, kRecord, id);
+    double max_num = NumberField(L_, record, kMaxNum, kRecord, id);
 
     double total = 0;
     if (id == kPropMaxHp) {
       total = HpCapTotal(terms, Total(kPropConstitution), Total(kPropSurviveMas));
     } else {
-      double formula = NumberField(L_, record, "formulaIndex", "battlePropInfo record");
+      double formula = NumberField(L_, record, kFormulaIndex, kRecord, id);
       EntryTerms all;
       if (formula == 4 || formula == 5 || formula == 6) {
         int all_id = formula == 4 ? kPropResistAll : kPropDefenseAll;
         PushEntry(all_id);
-        all = ReadTerms(lua_gettop(L_), all_id, &all_multi_);
+        all = ReadTerms(lua_gettop(L_), all_id, &AllMulti());
         all.base = 0;
         lua_pop(L_, 1);
       }
@@ -165,9 +210,9 @@ class SetWork {
     total = ClampTotal(total, min_num, max_num);
 
     lua_pushnumber(L_, total);
-    lua::RawSetField(L_, entry, "total");
+    SetKey(L_, entry, kTotal);
     lua_pushboolean(L_, 0);
-    lua::RawSetField(L_, entry, "isModified");
+    SetKey(L_, entry, kIsModified);
     lua_settop(L_, entry - 1);
   }
 
@@ -180,27 +225,23 @@ class SetWork {
   }
 
  private:
-  const char* EntryName(int id) {
-    std::snprintf(name_, sizeof name_, "property set entry %d", id);
-    return name_;
-  }
-
   EntryTerms ReadTerms(int entry, int id, std::vector<double>* multi) {
+    // `multi` is a buffer that outlives the call (see OwnMulti), so an error leaves nothing to free.
     EntryTerms t;
-    t.base = NumberField(L_, entry, "base", EntryName(id));
-    t.add = NumberField(L_, entry, "add", EntryName(id));
+    t.base = NumberField(L_, entry, kBase, kEntry, id);
+    t.add = NumberField(L_, entry, kAdd, kEntry, id);
     multi->clear();
-    lua::RawGetField(L_, entry, "multi");
+    GetKey(L_, entry, kMulti);
     if (lua_istable(L_, -1)) {
       size_t n = lua_objlen(L_, -1);
       for (size_t k = 1; k <= n; ++k) {
         lua_rawgeti(L_, -1, static_cast<int>(k));
-        if (!lua_isnumber(L_, -1)) luaL_error(L_, "%s: multiplier %d is not a number", EntryName(id), int(k));
+        if (!lua_isnumber(L_, -1)) luaL_error(L_, "%s %d: multiplier %d is not a number", kEntry, id, int(k));
         multi->push_back(lua_tonumber(L_, -1));
         lua_pop(L_, 1);
       }
     } else if (!lua_isnil(L_, -1)) {
-      luaL_error(L_, "%s: field 'multi' is not a list", EntryName(id));
+      luaL_error(L_, "%s %d: field 'multi' is not a list", kEntry, id);
     }
     lua_pop(L_, 1);
     t.multi = *multi;
@@ -210,9 +251,15 @@ class SetWork {
   lua_State* L_;
   int set_;
   int info_;
-  std::vector<double> own_multi_;
-  std::vector<double> all_multi_;
-  char name_[48];
+  // Buffers of the multiplier lists, one per thread and reused, since an error skips every destructor.
+  static std::vector<double>& OwnMulti() {
+    thread_local std::vector<double> buffer;
+    return buffer;
+  }
+  static std::vector<double>& AllMulti() {
+    thread_local std::vector<double> buffer;
+    return buffer;
+  }
 };
 
 // Character calculation on the set at index 1 with the level and career at the given stack indices.
@@ -241,27 +288,27 @@ void CharacterCalculation(lua_State* L, int level_idx, int career_idx) {
   std::array<bool, kPropMax + 1> converted{};
   for (int p : kRoleBaseProp) {
     double v = work.Total(p);
-    for (int slot = 1; slot <= 3; ++slot) {
-      std::string attribute = "Attribute" + std::to_string(slot);
-      lua::RawGetField(L, record, attribute.c_str());
+    static constexpr const char* kAttribute[] = {"Attribute1", "Attribute2", "Attribute3"};
+    static constexpr const char* kRegent[] = {"Regent1", "Regent2", "Regent3"};
+    static constexpr const char* kTo[] = {"ToAttribute1", "ToAttribute2", "ToAttribute3"};
+    for (int slot = 0; slot < 3; ++slot) {
+      lua::RawGetField(L, record, kAttribute[slot]);
       bool match = lua_type(L, -1) == LUA_TNUMBER && lua_tonumber(L, -1) == p;
       lua_pop(L, 1);
       if (!match) continue;
-      std::string where = "attributeRegent level " + KeyText(L, level_idx) + " slot " + std::to_string(slot);
-      double k = 0;
-      std::string regent_field = "Regent" + std::to_string(slot);
-      lua::RawGetField(L, record, regent_field.c_str());
-      if (!lua_isnumber(L, -1)) luaL_error(L, "%s: %s is not a number", where.c_str(), regent_field.c_str());
-      k = lua_tonumber(L, -1);
+      lua::RawGetField(L, record, kRegent[slot]);
+      if (!lua_isnumber(L, -1))
+        luaL_error(L, "attributeRegent level %s: %s is not a number", KeyText(L, level_idx).c_str(), kRegent[slot]);
+      double k = lua_tonumber(L, -1);
       lua_pop(L, 1);
-      std::string to_field = "ToAttribute" + std::to_string(slot);
-      lua::RawGetField(L, record, to_field.c_str());
+      lua::RawGetField(L, record, kTo[slot]);
       int to = lua_gettop(L);
       auto convert = [&](int value_idx) {
         double t = lua_isnumber(L, value_idx) ? lua_tonumber(L, value_idx) : 0;
+        if (!(t >= 1 && t <= kPropMax && t == static_cast<int>(t)))
+          luaL_error(L, "attributeRegent level %s: %s target %s is not a property id of the set",
+                     KeyText(L, level_idx).c_str(), kTo[slot], KeyText(L, value_idx).c_str());
         int target = static_cast<int>(t);
-        if (t != target || target < 1 || target > kPropMax)
-          luaL_error(L, "%s: target %s is not a property id of the set", where.c_str(), KeyText(L, value_idx).c_str());
         conversion[target] = ConversionValue(target, v, k);
         converted[target] = true;
       };
@@ -285,7 +332,7 @@ void CharacterCalculation(lua_State* L, int level_idx, int career_idx) {
   for (int id = kPropLv2Start; id <= kPropMax; ++id) work.ComputeEntry(id, conversion[id]);
 
   double rate = CareerFixRate(work.Total(fix_attribute));
-  for (int id : kCareerFixedDamages) work.SetField(id, "total", work.Total(id) * rate);
+  for (int id : kCareerFixedDamages) work.SetField(id, kTotal, work.Total(id) * rate);
 }
 
 // Checks of the four edits; pushes the entry.
@@ -358,7 +405,7 @@ int SetLevel(lua_State* L) {
                         KeyText(L, 2).c_str(), b.field);
     double v = lua_tonumber(L, -1);
     lua_pop(L, 1);
-    work.SetField(b.id, "base", v);
+    work.SetField(b.id, kBase, v);
     work.Mark(b.id, true);
   }
   CharacterCalculation(L, 3, 2);
@@ -493,7 +540,7 @@ int CalcPetBaseProp(lua_State* L) {
   for (const PetBaseTerm& term : kPetBaseTerms) {
     double multiplier = NumberField(L, pet, term.multiplier_field, "pet record");
     double level_value = term.level_field ? NumberField(L, level, term.level_field, "petLevelProperty row") : 0;
-    work.SetField(term.id, "base", PetBase(term, multiplier, level_value, star, quality, reborn));
+    work.SetField(term.id, kBase, PetBase(term, multiplier, level_value, star, quality, reborn));
     work.Mark(term.id, true);
   }
   work.ComputeAll();
@@ -514,9 +561,9 @@ void CallOperation(lua_State* L, int ops, const char* name, int nargs, int nresu
   lua_call(L, nargs, nresults);
 }
 
-void PrintLine(lua_State* L, const std::string& line) {
+void PrintLine(lua_State* L, const char* line) {
   lua_getglobal(L, "print");
-  lua_pushlstring(L, line.data(), line.size());
+  lua_pushstring(L, line);
   lua_call(L, 1, 0);
 }
 
@@ -525,25 +572,30 @@ void SampleComputation(lua_State* L, int ops) {
   lua::StackGuard guard(L);
   CallOperation(L, ops, "InitBattleProp", 0, 1);
   int set = lua_gettop(L);
-  lua_pushvalue(L, set), lua_pushinteger(L, 31), lua_pushinteger(L, 11);
-  CallOperation(L, ops, "SetAdditionValue", 3, 0);
-  lua_pushvalue(L, set), lua_pushinteger(L, 31), lua_pushinteger(L, 1);
-  CallOperation(L, ops, "AddMultiplyValue", 3, 0);
-  lua_pushvalue(L, set), lua_pushinteger(L, 31), lua_pushinteger(L, 1);
-  CallOperation(L, ops, "DelMultiplyValue", 3, 0);
+  for (const char* edit : {"SetAdditionValue", "AddMultiplyValue", "DelMultiplyValue"}) {
+    lua_pushvalue(L, set);
+    lua_pushinteger(L, 31);
+    lua_pushinteger(L, std::string_view(edit) == "SetAdditionValue" ? 11 : 1);
+    CallOperation(L, ops, edit, 3, 0);
+  }
 
+  char line[256];
   lua_rawgeti(L, set, kPropMaxHp);
   lua::RawGetField(L, -1, "total");
-  PrintLine(L, "MaxHp:\t" + NumberText(lua_tonumber(L, -1)));
+  std::snprintf(line, sizeof line, "MaxHp:\t%s", NumberText(lua_tonumber(L, -1)).c_str());
   lua_pop(L, 2);
+  PrintLine(L, line);
 
-  lua_pushvalue(L, set), lua_pushinteger(L, 1200);
+  lua_pushvalue(L, set);
+  lua_pushinteger(L, 1200);
   CallOperation(L, ops, "CalcDamageProp", 2, 1);
   double damage = lua_tonumber(L, -1);
   lua_pushvalue(L, set);
   CallOperation(L, ops, "CalcSurvival", 1, 1);
   double survival = lua_tonumber(L, -1);
-  PrintLine(L, "DamageProp:\t" + NumberText(damage) + "\t    Survival:\t" + NumberText(survival));
+  std::snprintf(line, sizeof line, "DamageProp:\t%s\t    Survival:\t%s", NumberText(damage).c_str(),
+                NumberText(survival).c_str());
+  PrintLine(L, line);
   PrintLine(L, "ok");
 }
 
@@ -580,6 +632,10 @@ int OpenBattlePropCalculator(lua_State* L) {
   lua_pushcfunction(L, ZeroIndex);
   lua::RawSetField(L, -2, "__index");
   lua_rawseti(L, state, kZeroDefault);
+  for (int k = 0; k < kKeyCount; ++k) {
+    lua_pushstring(L, kKeyNames[k]);
+    lua_rawseti(L, state, int(kFirstKey) + k);
+  }
 
   lua_rawgeti(L, state, kBattlePropInfo);
   int info = lua_gettop(L);

@@ -1,5 +1,6 @@
-// A VM with the calculator's datasets at hand: in game mode through a stand-in host loader `DBLib`, on the
-// desk through `DatabaseTool`'s own loader.
+// A VM with the calculator's datasets at hand: in game mode through a stand-in of the host's loader `DBLib`
+// (each name's file run once, later loads sharing its table), on the desk through `DatabaseTool`'s own
+// loader on the sample client.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,9 +43,6 @@ class CalcVm {
     if (mode == Mode::Game) Run("DBLib = { Load = __folder_loader } LuaTinker = {}");
     // On the desk, DatabaseTool finds the sample client from the command line.
     if (mode == Mode::Desk) Run("arg = { [[" SHIPDATA_SOURCE_DIR "/Client]], 'CHS' }");
-    // Until the system's own DatabaseTool is registered, a minimal one hands loads to DBLib or the folder.
-    Run("if package.preload.DatabaseTool == nil then package.preload.DatabaseTool = function() "
-        "return { Load = (DBLib and DBLib.Load) or __folder_loader } end end");
   }
 
   lua_State* L() const { return *state_; }

@@ -382,11 +382,18 @@ TEST(BattlePropCalculator, ZeroDefaultReachesOtherReaders) {
 TEST(BattlePropCalculator, DeskRunPrintsTheSampleLines) {
   CalcVm vm(Mode::Desk);
   vm.Run("B = require 'BattlePropCalculator'");
-  const std::string log = vm.console().log();
-  EXPECT_NE(log.find("DatabaseTool.Load: battlePropInfo, player_base, attributeRegent\n"), std::string::npos) << log;
-  const std::string tail = "MaxHp:\t0\nDamageProp:\t0\t    Survival:\t0\nok\n";
-  ASSERT_GE(log.size(), tail.size());
-  EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
+  std::vector<std::string> lines = vm.console().lines();
+  ASSERT_FALSE(lines.empty());
+  if (lines[0].rfind("cd: ", 0) == 0) lines.erase(lines.begin());  // the desk's current folder
+  std::vector<std::string> want = {"DatabaseTool: DBLib implement by Lua",
+                                   "DatabaseTool.Load: battlePropInfo, player_base, attributeRegent"};
+  for (const char* name : {"pet", "globalsetup", "petreborn", "player_base", "battlePropInfo", "attributeRegent",
+                           "petLevelProperty"}) {
+    want.push_back(SampleDatabaseRoot() + "/" + name + ".lua");
+    want.push_back(std::string("dataset: ") + name + " has been loaded");
+  }
+  for (const char* line : {"MaxHp:\t0", "DamageProp:\t0\t    Survival:\t0", "ok"}) want.push_back(line);
+  EXPECT_EQ(lines, want);
 }
 
 TEST(BattlePropCalculator, GameRunPrintsOnlyTheLoadLine) {
