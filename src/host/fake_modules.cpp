@@ -7,6 +7,10 @@ namespace {
 
 const FakeModule kFakeModules[] = {
     {"script services", RegisterScriptServiceFakes, nullptr},
+    {"engine", RegisterEngineFakes, nullptr},
+    {"world, actors, missions and cutscenes", RegisterWorldFakes, nullptr},
+    {"UI, panels and the mission signal", RegisterUiFakes, InstallUiGlobals},
+    {"device, settings and resources", RegisterDeviceFakes, nullptr},
 };
 
 }  // namespace

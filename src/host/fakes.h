@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "host/fake_device.h"
+#include "host/fake_engine.h"
+#include "host/fake_ui.h"
+#include "host/fake_world.h"
 #include "host/value.h"
 
 namespace shipdata::host {
@@ -22,6 +26,12 @@ struct ScriptServicesState {
 
 struct FakeState {
   ScriptServicesState script;
+  EngineState engine;
+  WorldFakeState world;
+  MissionFakeState missions;
+  UiFakeState ui;
+  DeviceFakeState device;
+  ResourceFakeState resources;
 };
 
 // Adds every fake class of every area to the registry (before any declaration runs).
@@ -37,5 +47,10 @@ struct FakeModule {
 };
 
 void RegisterScriptServiceFakes(FakeRegistry& registry, Host& host);
+void RegisterEngineFakes(FakeRegistry& registry, Host& host);
+void RegisterWorldFakes(FakeRegistry& registry, Host& host);
+void RegisterUiFakes(FakeRegistry& registry, Host& host);
+void InstallUiGlobals(Host& host);
+void RegisterDeviceFakes(FakeRegistry& registry, Host& host);
 
 }  // namespace shipdata::host

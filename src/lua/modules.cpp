@@ -1,6 +1,7 @@
 #include "lua/modules.h"
 
 #include "game/battle_prop_calculator.h"
+#include "game/engine_ffi.h"
 #include "game/networker.h"
 #include "game/sigdef.h"
 #include "lua/csv_module.h"
@@ -27,6 +28,7 @@ const ModuleEntry kModules[] = {
     {"DatabaseTool", OpenDatabaseTool},
     {"std.csv", OpenCsv},
     {"std.xstr", OpenXstr},
+    {"EngineFFI", game::OpenEngineFFI},
     {nullptr, nullptr},
 };
 
