@@ -1,6 +1,9 @@
 // Loading every dataset of a real-scale client tree: the desk loader against the VM running each file.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,39 +16,26 @@
 #include "desk/loader.h"
 #include "desk/root.h"
 #include "lua/vm.h"
+#include "synthetic_client.h"
 
 namespace {
+
+const std::string& Tree();
 
 namespace fs = std::filesystem;
 using namespace shipdata;
 
-// A tree of about 200 datasets and 30 MB in the upstream layout, the largest about 2 MB.
+// The synthetic real-scale tree, written once per run and aged as a tree that a desk run meets (its folder
+// settled long before), so the loader may reuse its listing.
 std::string MakeTree() {
-  fs::path base = fs::temp_directory_path() / "shipdata-bench-loader";
-  fs::path area = base / "Client/Assets/Shipdata/Database/CHS";
-  if (fs::exists(area / "ds199.lua")) return (base / "Client").string();
-  fs::create_directories(area);
-  fs::create_directories(base / "Client/Assets/Shipdata/LuaRoot");
-  unsigned seed = 12345;
-  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffffff; };
-  for (int i = 0; i < 200; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "ds%03d", i);
-    int rows = i == 0 ? 6000 : 300 + static_cast<int>(next() % 900);
-    std::string text = std::string("local ") + name + " = \n{\n";
-    char line[256];
-    for (int r = 0; r < rows; ++r) {
-      std::snprintf(line, sizeof line,
-                    "    [%d] =\n    {\n        id = %d,\n        name = \"\xe7\x89\xa9\xe5\x93\x81%d\",\n"
-                    "        rate = %.15g,\n        count = %u,\n        cost = {{%d,%u},{2,%u}},\n"
-                    "        icon = \"icon/item_%d\",\n        flag = 0\n    },\n",
-                    10000 + r, 10000 + r, r, next() / 16777216.0, next() % 100000, r, next() % 50, next() % 9, r);
-      text += line;
-    }
-    text += "}\nreturn " + std::string(name) + "\n";
-    WriteFileAtomic(area / (std::string(name) + ".lua"), text);
-  }
-  return (base / "Client").string();
+  fs::path root = fs::temp_directory_path() / ("shipdata-bench-loader-" + std::to_string(getpid())) / "Client";
+  fs::remove_all(root.parent_path());
+  bench::WriteSyntheticClient(root);
+  fs::create_directories(root / "Assets/Shipdata/LuaRoot");
+  fs::last_write_time(root / "Assets/Shipdata/Database/CHS",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  std::atexit([] { fs::remove_all(fs::path(Tree()).parent_path()); });
+  return root.string();
 }
 
 const std::string& Tree() {
@@ -110,6 +100,40 @@ void BM_VmChunks(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * TreeBytes());
 }
 BENCHMARK(BM_VmChunks)->Unit(benchmark::kMillisecond);
+
+// DatabaseTool.Load in the VM: the same loader steps, data chunks parsed straight into Lua tables.
+void BM_VmScriptLoader(benchmark::State& state) {
+  std::vector<std::string> names = Names();
+  for (auto _ : state) {
+    Console console = Console::Capturing();
+    auto vm = std::make_unique<lua::State>(&console);
+    lua_State* L = vm->get();
+    lua_createtable(L, 2, 0);
+    lua_pushstring(L, Tree().c_str());
+    lua_rawseti(L, -2, 1);
+    lua_pushstring(L, "CHS");
+    lua_rawseti(L, -2, 2);
+    lua_setglobal(L, "arg");
+    lua_getglobal(L, "require");
+    lua_pushstring(L, "DatabaseTool");
+    lua_call(L, 1, 1);
+    lua_getfield(L, -1, "Load");
+    int load = lua_gettop(L);
+    for (const std::string& name : names) {
+      lua_pushvalue(L, load);
+      lua_pushstring(L, name.c_str());
+      if (lua_pcall(L, 1, 0, 0) != 0) {
+        state.SkipWithError(lua_tostring(L, -1));
+        return;
+      }
+    }
+    state.PauseTiming();
+    vm.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * TreeBytes());
+}
+BENCHMARK(BM_VmScriptLoader)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

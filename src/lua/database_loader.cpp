@@ -1,5 +1,6 @@
 #include "lua/database_loader.h"
 
+#include <exception>
 #include <new>
 #include <optional>
 #include <string>
@@ -196,7 +197,12 @@ int ScriptLoad(lua_State* L) {
   bool ok;
   {
     std::string error;
-    ok = LoadDataset(L, std::string(s, len), &error);
+    try {
+      ok = LoadDataset(L, std::string(s, len), &error);
+    } catch (const std::exception& e) {
+      ok = false;
+      error = e.what();
+    }
     if (!ok) lua_pushlstring(L, error.data(), error.size());
   }
   if (!ok) return lua_error(L);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "desk/root.h"
-#include "loader_drivers.h"
 #include "lua/vm.h"
 
 namespace shipdata::testing {
@@ -15,7 +14,6 @@ namespace {
 std::string RequireAndCheck(const std::string& setup, const std::string& check) {
   Console console = Console::Capturing();
   lua::State L(&console);
-  OfferDatabaseTool(L);
   std::string script = setup + "\nDatabaseTool = require('DatabaseTool')\n";
   EXPECT_EQ(luaL_dostring(L, script.c_str()), 0) << lua_tostring(L, -1);
   std::string body = "return (function() " + check + " end)()";

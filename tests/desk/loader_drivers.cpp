@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "desk/loader.h"
-#include "lua/database_loader.h"
 #include "lua/vm.h"
 
 namespace shipdata::testing {
@@ -83,31 +82,10 @@ class DeskDriver : public LoaderDriver {
   std::vector<dataset::TableRef> results_;
 };
 
-// Until the module frame offers DatabaseTool, a module of the loader's fields alone.
-int OpenLoaderOnly(lua_State* L) {
-  lua_newtable(L);
-  lua::AddLoaderExports(L, -1);
-  return 1;
-}
-
-}  // namespace
-
-void OfferDatabaseTool(lua_State* L) {
-  lua_getglobal(L, "package");
-  lua_getfield(L, -1, "preload");
-  lua_getfield(L, -1, "DatabaseTool");
-  bool offered = !lua_isnil(L, -1);
-  lua_pop(L, 3);
-  if (!offered) lua::Preload(L, "DatabaseTool", OpenLoaderOnly);
-}
-
-namespace {
-
 class VmDriver : public LoaderDriver {
  public:
   explicit VmDriver(const ClientTree& tree) : vm_(&console_) {
     lua_State* L = vm_;
-    OfferDatabaseTool(L);
     lua_createtable(L, 2, 0);
     lua_pushstring(L, tree.root().c_str());
     lua_rawseti(L, -2, 1);

@@ -35,9 +35,6 @@ class LoaderDriver {
   Console console_ = Console::Capturing();
 };
 
-// Makes `require "DatabaseTool"` work in `L`.
-void OfferDatabaseTool(lua_State* L);
-
 enum class LoaderKind { Desk, Vm };
 const char* LoaderKindName(LoaderKind kind);
 
