@@ -1,0 +1,400 @@
+#include "desk/localize.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "common/files.h"
+#include "dataset/parser.h"
+#include "dataset/serializer.h"
+#include "desk/bank_csv.h"
+
+namespace shipdata::desk {
+
+namespace fs = std::filesystem;
+using dataset::Kind;
+using dataset::Table;
+using dataset::TableRef;
+using dataset::Value;
+
+namespace {
+
+const std::string kRule(53, '-');
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool HasHighByte(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+}
+
+// A key as the pass's "%s" prints it: texts as they are, numbers in the standard number text.
+std::string KeyText(const Value& key) {
+  if (key.is_text()) return key.as_text();
+  if (key.is_number()) return dataset::StandardNumberText(key.as_number());
+  if (key.is_boolean()) return key.as_boolean() ? "true" : "false";
+  return dataset::KindName(key.kind());
+}
+
+std::string Format(const char* format, auto... args) {
+  int n = std::snprintf(nullptr, 0, format, args...);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  std::snprintf(out.data(), out.size() + 1, format, args...);
+  return out;
+}
+
+std::string PathText(const fs::path& path) { return path.generic_string(); }
+
+bool IsCSharpKeyword(std::string_view name) {
+  static const std::set<std::string_view> keywords{
+      "abstract", "as",       "base",     "bool",      "break",     "byte",     "case",     "catch",
+      "char",     "checked",  "class",    "const",     "continue",  "decimal",  "default",  "delegate",
+      "do",       "double",   "else",     "enum",      "event",     "explicit", "extern",   "false",
+      "finally",  "fixed",    "float",    "for",       "foreach",   "goto",     "if",       "implicit",
+      "in",       "int",      "interface", "internal", "is",        "lock",     "long",     "namespace",
+      "new",      "null",     "object",   "operator",  "out",       "override", "params",   "private",
+      "protected", "public",  "readonly", "ref",       "return",    "sbyte",    "sealed",   "short",
+      "sizeof",   "stackalloc", "static", "string",    "struct",    "switch",   "this",     "throw",
+      "true",     "try",      "typeof",   "uint",      "ulong",     "unchecked", "unsafe",  "ushort",
+      "using",    "virtual",  "void",     "volatile",  "while"};
+  return keywords.count(name) != 0;
+}
+
+bool IsIdentifier(std::string_view name) {
+  if (name.empty()) return false;
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  if (!letter(name[0])) return false;
+  return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+}
+
+// The comment of a TextDef line ends at a line break; C# also breaks lines at U+0085, U+2028 and U+2029,
+// which the file form's escapes leave as raw bytes, so those are written as \u escapes.
+std::string CommentText(std::string_view text) {
+  std::string quoted = dataset::EncodeEscapeString(text);
+  std::string out;
+  out.reserve(quoted.size());
+  for (std::size_t i = 0; i < quoted.size(); ++i) {
+    std::string_view rest(quoted.data() + i, quoted.size() - i);
+    if (rest.starts_with("\xE2\x80\xA8")) { out += "\\u2028"; i += 2; continue; }
+    if (rest.starts_with("\xE2\x80\xA9")) { out += "\\u2029"; i += 2; continue; }
+    if (rest.starts_with("\xC2\x85")) { out += "\\u0085"; i += 1; continue; }
+    out.push_back(quoted[i]);
+  }
+  return out;
+}
+
+struct BankStart {
+  bool ok = true;
+};
+
+// Reads the bank table file as data: slot keys 0..524287 holding texts; anything else in it is skipped.
+bool LoadBankTableFile(const std::string& path, StringBank& bank, Console& console) {
+  auto text = ReadFile(path);
+  if (!text) return false;
+  dataset::ParseResult parsed = dataset::ParseChunk(*text, path);
+  if (parsed.status != dataset::ParseStatus::Ok || !parsed.value.is_table()) return false;
+  console.print("load string bank: " + path);
+  const Table& table = *parsed.value.as_table();
+  auto take = [&](double key, const Value& value) {
+    if (value.is_text() && dataset::IsIntegerKey(key) && key >= 0 && key < StringBank::kMaxStringBankBinSize)
+      bank.Set(static_cast<std::uint32_t>(key), value.as_text());
+  };
+  for (std::size_t i = 0; i < table.array().size(); ++i) take(static_cast<double>(i + 1), table.array()[i]);
+  for (const auto& [key, value] : table.entries())
+    if (key.is_number()) take(key.as_number(), value);
+  return true;
+}
+
+}  // namespace
+
+fs::path LocalizeContext::AreaFolder() const { return root / "Assets" / "Shipdata" / "Database" / area; }
+std::string LocalizeContext::AreaFolderText() const {
+  return PathText(root) + "/Assets/Shipdata/Database/" + area;
+}
+fs::path LocalizeContext::HelpSourceFolder() const { return root / "Assets" / "ToolOutput" / "Help"; }
+fs::path LocalizeContext::HelpIdFolder() const { return root / "Assets" / "Shipdata" / "Help"; }
+fs::path LocalizeContext::HelpListFile() const { return root / "Assets" / "Shipdata" / "FileRoot" / "Help.fls"; }
+std::string LocalizeContext::TextDefPathText() const {
+  return AreaFolderText() + "/../../../Plugins/Client/Misc/Localization/TextDef.cs";
+}
+std::string LocalizeContext::BankTableFileText() const { return AreaFolderText() + "/_LocaleText.lua"; }
+std::string LocalizeContext::BankCsvText() const { return AreaFolderText() + "/_LocaleText.csv"; }
+
+const std::vector<std::string>& FileExcludes() {
+  static const std::vector<std::string> excludes{"_LocaleText", "Chinese",         "Korean",
+                                                 "English",     "Traditional",     "offstringlogin",
+                                                 "offstringingame", "modelInfo",   "RoleAnimEventBank"};
+  return excludes;
+}
+
+bool IsLanguageSupported(std::string_view name) {
+  const auto& all = AllSupportedLanguages();
+  return std::find(all.begin(), all.end(), name) != all.end();
+}
+
+std::vector<std::string> ScanAllFileNames(const fs::path& area_folder) {
+  std::vector<std::string> names;
+  const auto& excludes = FileExcludes();
+  for (const std::string& rel : ListFilesRecursive(area_folder)) {
+    // Datasets are loaded by bare name from the area folder itself, so files of sub-folders are not
+    // datasets of this area (loading them by name would reach another file).
+    if (rel.find('/') != std::string::npos) continue;
+    if (rel.size() <= 4 || !rel.ends_with(".lua")) continue;
+    std::string name = rel.substr(0, rel.size() - 4);
+    if (std::find(excludes.begin(), excludes.end(), name) != excludes.end()) continue;
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+bool LocalizeRecord(const Value& id, Table& record, bool all_texts, StringBank& bank,
+                    std::vector<TextDefEntry>* text_defs, Console& console, bool* bank_grew) {
+  std::vector<std::pair<Value, std::string>> replaced;
+  std::vector<TableRef> nested;
+  auto visit = [&](const Value& key, const Value& value) {
+    if (value.is_table()) {
+      nested.push_back(value.as_table());
+      return;
+    }
+    if (!value.is_text()) return;
+    const std::string& text = value.as_text();
+    if (!all_texts && !HasHighByte(text)) return;
+    if (!text.empty() && text[0] == '@') {
+      // A reference written by an earlier pass stays: banking it again would make a reference to a
+      // reference and lose the text behind it.
+      if (auto slot = ParseTextRef(text); slot && bank.Find(*slot)) {
+        if (text_defs) text_defs->push_back({id, *slot, *bank.Find(*slot)});
+        return;
+      }
+      console.print("invalid leading character for localized text! key, value: " + KeyText(key) + ", " + text);
+      console.pause();
+    }
+    bool existed = false;
+    auto slot = bank.Add(text, &existed);
+    if (!slot)
+      throw LocalizeError(Format("the string bank is full (%u slots); cannot add the text of key %s",
+                                 StringBank::kMaxStringBankBinSize, KeyText(key).c_str()));
+    if (existed)
+      console.print("");
+    else if (bank_grew)
+      *bank_grew = true;
+    if (text_defs) text_defs->push_back({id, *slot, text});
+    replaced.emplace_back(key, TextRef(*slot));
+  };
+  for (std::size_t i = 0; i < record.array().size(); ++i)
+    visit(Value(static_cast<double>(i + 1)), record.array()[i]);
+  for (const auto& [key, value] : record.entries()) visit(key, value);
+
+  bool changed = !replaced.empty();
+  for (auto& [key, text] : replaced) record.set(key, Value(std::move(text)));
+  for (const TableRef& table : nested)
+    changed = LocalizeRecord(Value(0.0), *table, all_texts, bank, text_defs, console, bank_grew) || changed;
+  return changed;
+}
+
+std::string TextDefText(const std::vector<TextDefEntry>& entries, Console& console, bool* ok) {
+  std::string out =
+      "\xEF\xBB\xBF//This file generated by LocalizeDatabase, if you have any questions please contant to "
+      "tobrel.\nnamespace Locale {\n\tpublic enum TextDef {\n";
+  std::set<std::string> seen;
+  for (const TextDefEntry& e : entries) {
+    std::string name = KeyText(e.id);
+    if (!IsIdentifier(name) || IsCSharpKeyword(name) || !seen.insert(name).second) {
+      console.print("TextDef: member name \"" + name + "\" is not a unique C# identifier; entry left out: " +
+                    dataset::EncodeEscapeString(e.text));
+      if (ok) *ok = false;
+      continue;
+    }
+    out += "\t\t" + name + " = " + std::to_string(e.slot) + ",//" + CommentText(e.text) + "\n";
+  }
+  out += "\t}\n}\n";
+  return out;
+}
+
+namespace {
+
+bool WriteTextDef(LocalizeContext& context, const std::vector<TextDefEntry>& entries, bool tofile) {
+  Console& console = *context.console;
+  if (!tofile) {
+    console.print("dump string in code:");
+    console.print(kRule);
+    for (const TextDefEntry& e : entries)
+      console.print(KeyText(e.id) + ", " + std::to_string(e.slot) + ", " + e.text);
+    console.print(kRule);
+    return true;
+  }
+  std::string path = context.TextDefPathText();
+  std::error_code ec;
+  if (fs::exists(path, ec)) console.print("remove file: " + path);
+  bool ok = true;
+  std::string text = TextDefText(entries, console, &ok);
+  fs::path target = fs::path(path).lexically_normal();
+  fs::create_directories(target.parent_path(), ec);
+  std::string error;
+  if (!WriteFileAtomic(target, text, &error)) {
+    console.print(error);
+    return false;
+  }
+  return ok;
+}
+
+// Banks every help text and writes its id file; returns the help list text, or nullopt when the pass must
+// stop.
+std::optional<std::string> BankHelpTexts(LocalizeContext& context, StringBank& bank, bool tofile, bool* bank_grew) {
+  Console& console = *context.console;
+  std::string list = "100, 100000";
+  fs::path source = context.HelpSourceFolder();
+  for (const std::string& rel : ListFilesRecursive(source)) {
+    if (!rel.ends_with(".txt")) continue;
+    fs::path path = source / rel;
+    std::string error;
+    auto bytes = ReadFile(path, &error);
+    if (!bytes) {
+      console.print(error);
+      return std::nullopt;
+    }
+    // Read in text mode as the desk does: CR LF is LF.
+    std::string text;
+    text.reserve(bytes->size());
+    for (std::size_t i = 0; i < bytes->size(); ++i)
+      if (!((*bytes)[i] == '\r' && i + 1 < bytes->size() && (*bytes)[i + 1] == '\n')) text.push_back((*bytes)[i]);
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    bool existed = false;
+    auto slot = bank.Add(text, &existed);
+    if (!slot) throw LocalizeError("the string bank is full; cannot add the help text " + PathText(path));
+    if (existed)
+      console.print("");
+    else
+      *bank_grew = true;
+    if (tofile) {
+      // Only the help folder's own "ToolOutput" becomes "Shipdata"; the rest of the path stays.
+      fs::path id_file = context.HelpIdFolder() / rel;
+      std::error_code ec;
+      fs::create_directories(id_file.parent_path(), ec);
+      if (!WriteFileAtomic(id_file, std::to_string(*slot), &error)) {
+        console.print(error);
+        return std::nullopt;
+      }
+    } else {
+      console.print("help: " + PathText(path) + " -> " + std::to_string(*slot));
+    }
+    list += "\n" + rel;
+  }
+  return list;
+}
+
+bool SaveBank(LocalizeContext& context, const StringBank& bank, bool tofile) {
+  Console& console = *context.console;
+  auto entries = bank.Sorted();
+  if (!tofile) {
+    console.print("dump database local string bank begin...");
+    for (const auto& [slot, text] : entries) console.print("\t[" + std::to_string(slot) + "] = " + *text);
+    console.print("dump database local string bank end.");
+    return true;
+  }
+  std::string error;
+  if (!WriteBankCsv(context.AreaFolder() / "_LocaleText.csv", entries, &error)) {
+    console.print(error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_table_file) {
+  Console& console = *context.console;
+  StringBank bank;
+  try {
+    // With `new` the bank starts from the table file; nothing of this system writes that file, so without
+    // one the saved bank CSV is the start (else a second run would drop every earlier text).
+    bool loaded = from_table_file && LoadBankTableFile(context.BankTableFileText(), bank, console);
+    if (!loaded) {
+      fs::path csv = context.AreaFolder() / "_LocaleText.csv";
+      std::error_code ec;
+      if (fs::exists(csv, ec)) {
+        console.print("load string bank: " + context.BankCsvText());
+        std::string error;
+        if (!ReadBankCsv(csv, bank, &error)) {
+          console.print(error);
+          return false;
+        }
+      }
+    }
+
+    bool dirty = false;
+    bool bank_grew = false;
+    bool ok = true;
+    for (const std::string& name : ScanAllFileNames(context.AreaFolder())) {
+      console.print("DatabaseTool.Load :" + name);
+      TableRef dataset = context.services.load(name);
+      if (!dataset) return false;
+      bool is_strings = name == kStringInCode;
+      std::vector<TextDefEntry> text_defs;
+      bool changed = false;
+      for (std::size_t i = 0; i < dataset->array().size(); ++i) {
+        const Value& record = dataset->array()[i];
+        if (record.is_table())
+          changed = LocalizeRecord(Value(static_cast<double>(i + 1)), *record.as_table(), is_strings, bank,
+                                   is_strings ? &text_defs : nullptr, console, &bank_grew) || changed;
+      }
+      for (const auto& [key, record] : dataset->entries())
+        if (record.is_table())
+          changed = LocalizeRecord(key, *record.as_table(), is_strings, bank, is_strings ? &text_defs : nullptr,
+                                   console, &bank_grew) || changed;
+      if (changed) {
+        dirty = true;
+        if (!context.services.trim_file(dataset, {}, tofile)) return false;
+      }
+      if (is_strings && !WriteTextDef(context, text_defs, tofile)) ok = false;
+    }
+
+    auto help_list = BankHelpTexts(context, bank, tofile, &bank_grew);
+    if (!help_list) return false;
+    std::error_code ec;
+    fs::create_directories(context.HelpListFile().parent_path(), ec);
+    std::string error;
+    if (!WriteFileAtomic(context.HelpListFile(), ToCrLf(*help_list), &error)) {
+      console.print(error);
+      ok = false;
+    }
+
+    // The bank is saved whenever it gained a text, help texts included, so every id written resolves.
+    if (dirty || bank_grew) {
+      if (!SaveBank(context, bank, tofile)) ok = false;
+    } else {
+      console.print("\nThere is no locale text be created.\n");
+    }
+    console.print("ExportDatabaseLocalText done.");
+    return ok;
+  } catch (const LocalizeError& e) {
+    console.print(e.what());
+    return false;
+  }
+}
+
+bool LocalizeDatabaseLanguage(LocalizeContext& context, std::string_view locale, bool tofile) {
+  Console& console = *context.console;
+  if (locale.size() < 2) return true;
+  std::string code = Lower(locale);
+  if (!IsLanguageSupported(code)) {
+    console.print("invalid language type: " + code);
+    return false;
+  }
+  console.print("current language: " + code);
+  std::vector<std::string> exclude;
+  for (const std::string& other : AllSupportedLanguages())
+    if (other != code) exclude.push_back("@%a+.*_(" + other + ")$");
+  for (const std::string& name : ScanAllFileNames(context.AreaFolder())) {
+    TableRef dataset = context.services.reload(name);
+    if (!dataset) return false;
+    if (!context.services.trim_file(dataset, exclude, tofile)) return false;
+  }
+  return true;
+}
+
+}  // namespace shipdata::desk
