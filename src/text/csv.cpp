@@ -74,10 +74,10 @@ std::string DecodeEscapes(std::string_view cell) {
   return out;
 }
 
-dataset::Value CellValue(std::string_view raw) {
+dataset::Value CellValue(std::string_view raw, bool numbers) {
   std::string text = raw.find('\\') == std::string_view::npos ? std::string(raw) : DecodeEscapes(raw);
   double number = 0;
-  if (ParseCsvNumber(text, &number)) return number;
+  if (numbers && ParseCsvNumber(text, &number)) return number;
   return dataset::Value(std::move(text));
 }
 
@@ -170,7 +170,7 @@ bool ParseCsvNumber(std::string_view text, double* number) {
   return true;
 }
 
-CsvRow ParseCsvLine(std::string_view line) {
+CsvRow ParseCsvLine(std::string_view line, CsvNumbers numbers) {
   CsvRow row;
   const std::size_t n = line.size();
   // The line is read as if a "," followed it.
@@ -196,17 +196,17 @@ CsvRow ParseCsvLine(std::string_view line) {
         pos = comma_from(q + 1) + 1;
         break;
       }
-      row.push_back(CellValue(cell));
+      row.push_back(CellValue(cell, numbers == CsvNumbers::All || row.empty()));
     } else {
       const std::size_t c = comma_from(pos);
-      row.push_back(CellValue(line.substr(pos, c - pos)));
+      row.push_back(CellValue(line.substr(pos, c - pos), numbers == CsvNumbers::All || row.empty()));
       pos = c + 1;
     }
   } while (pos <= n);
   return row;
 }
 
-std::vector<CsvRow> ReadCsv(std::string_view bytes, bool bom) {
+std::vector<CsvRow> ReadCsv(std::string_view bytes, bool bom, CsvNumbers numbers) {
   std::vector<CsvRow> rows;
   if (bytes.size() < 3) return rows;
   if (bom) {
@@ -217,7 +217,7 @@ std::vector<CsvRow> ReadCsv(std::string_view bytes, bool bom) {
     const std::size_t lf = bytes.find('\n');
     const std::string_view line = bytes.substr(0, lf);
     if (IsBlankLine(line)) break;
-    rows.push_back(ParseCsvLine(line));
+    rows.push_back(ParseCsvLine(line, numbers));
     if (lf == std::string_view::npos) break;
     bytes.remove_prefix(lf + 1);
   }

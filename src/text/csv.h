@@ -46,11 +46,15 @@ std::string WriteCsv(const std::vector<CsvRow>& rows, bool bom);
 // or "0x1p4" are not numbers here.
 bool ParseCsvNumber(std::string_view text, double* number);
 // The cells of one line. Throws CsvError(kUnmatchedQuoteMessage) for a quote that is never closed.
-CsvRow ParseCsvLine(std::string_view line);
+// Which cells read as numbers: all that look like one (the form's own rule), or only the first of each
+// row (for rows of a key and a text, such as the saved string bank, whose texts must come back as texts).
+enum class CsvNumbers { All, FirstCellOnly };
+
+CsvRow ParseCsvLine(std::string_view line, CsvNumbers numbers = CsvNumbers::All);
 // The rows of a whole file's bytes. Fewer than three bytes read as no rows; with `bom` the bytes must
 // begin with the mark (else CsvError(kNotUtf8Message)). The first line that is empty or holds only blanks,
 // TABs, CRs, VTs and FFs ends the reading.
-std::vector<CsvRow> ReadCsv(std::string_view bytes, bool bom);
+std::vector<CsvRow> ReadCsv(std::string_view bytes, bool bom, CsvNumbers numbers = CsvNumbers::All);
 
 // `load`: the rows of the file, none when it cannot be read.
 std::vector<CsvRow> LoadCsv(const fs::path& path, bool bom);

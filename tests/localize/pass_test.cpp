@@ -37,6 +37,7 @@ class TempClient {
 };
 
 struct Registry {
+  explicit Registry(fs::path folder) : area(std::move(folder)) {}
   fs::path area;
   std::map<std::string, TableRef> loaded;
   std::vector<std::string> trims;
@@ -81,7 +82,7 @@ TEST(LocalizationPass, WritesBankTextDefHelpIdsAndList) {
   TempClient client;
   WriteFixture(client);
   Console console = Console::Capturing();
-  Registry registry{client.area()};
+  Registry registry(client.area());
   LocalizeContext context{client.root(), "CHS", &console, registry.Services()};
   ASSERT_TRUE(ExportDatabaseLocalText(context, true, true));
 
@@ -123,7 +124,7 @@ TEST(LocalizationPass, SecondRunStartsFromTheSavedBank) {
   WriteFixture(client);
   {
     Console console = Console::Capturing();
-    Registry registry{client.area()};
+    Registry registry(client.area());
     LocalizeContext context{client.root(), "CHS", &console, registry.Services()};
     ASSERT_TRUE(ExportDatabaseLocalText(context, true, true));
   }
@@ -135,7 +136,7 @@ TEST(LocalizationPass, SecondRunStartsFromTheSavedBank) {
   client.Write("Assets/Shipdata/Database/CHS/item.lua", "return {{icon = \"abc\", name = \"@322453\"}}");
   client.Write("Assets/Shipdata/Database/CHS/nested.lua", "return {{reward = {{\"@315771\", 1}}}}");
   Console console = Console::Capturing();
-  Registry registry{client.area()};
+  Registry registry(client.area());
   LocalizeContext context{client.root(), "CHS", &console, registry.Services()};
   ASSERT_TRUE(ExportDatabaseLocalText(context, true, true));
   EXPECT_TRUE(registry.trims.empty());
@@ -154,7 +155,7 @@ TEST(LocalizationPass, PrintOnlyModeWritesNoBankTextDefOrHelpIds) {
   TempClient client;
   WriteFixture(client);
   Console console = Console::Capturing();
-  Registry registry{client.area()};
+  Registry registry(client.area());
   LocalizeContext context{client.root(), "CHS", &console, registry.Services()};
   ASSERT_TRUE(ExportDatabaseLocalText(context, false, true));
   EXPECT_EQ(registry.trims, (std::vector<std::string>{"item (print)", "nested (print)", "strings (print)"}));
@@ -181,7 +182,7 @@ TEST(LocalizationPass, BankTableFileIsReadAsDataAndBomlessCsvStops) {
   client.Write("Assets/Shipdata/Database/CHS/_LocaleText.lua", "os.exit(3) return {[5] = 'x'}");
   client.Write("Assets/Shipdata/Database/CHS/_LocaleText.csv", "5,x\n6,y");
   Console console = Console::Capturing();
-  Registry registry{client.area()};
+  Registry registry(client.area());
   LocalizeContext context{client.root(), "CHS", &console, registry.Services()};
   EXPECT_FALSE(ExportDatabaseLocalText(context, true, true));
   EXPECT_NE(console.log().find("not a valid uf8 file!"), std::string::npos);
@@ -191,7 +192,7 @@ TEST(LocalizationPass, BankTableFileIsReadAsDataAndBomlessCsvStops) {
   console.clear();
   ASSERT_TRUE(ExportDatabaseLocalText(context, true, true));
   std::string csv = client.Read("Assets/Shipdata/Database/CHS/_LocaleText.csv");
-  EXPECT_EQ(csv.substr(0, 10), "\xEF\xBB\xBF" "7,100\n");
+  EXPECT_EQ(csv.substr(0, 9), "\xEF\xBB\xBF" "7,100\n");
   EXPECT_NE(csv.find("322453,old text\n322454,\xE5\x89\x91"), std::string::npos);
 }
 
