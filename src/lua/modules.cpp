@@ -6,6 +6,7 @@
 #include "game/sigdef.h"
 #include "lua/csv_module.h"
 #include "lua/database_tool.h"
+#include "lua/localize_module.h"
 #include "lua/project_root.h"
 #include "lua/vm.h"
 #include "lua/xstr_module.h"
@@ -29,6 +30,7 @@ const ModuleEntry kModules[] = {
     {"std.csv", OpenCsv},
     {"std.xstr", OpenXstr},
     {"EngineFFI", game::OpenEngineFFI},
+    {"LocalizeDatabase", OpenLocalizeDatabase},
     {nullptr, nullptr},
 };
 

@@ -108,4 +108,24 @@ bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string* error) {
   return false;
 }
 
+std::vector<std::string> CommandLineArguments(lua_State* L) {
+  StackGuard guard(L);
+  std::vector<std::string> args;
+  lua_getglobal(L, "arg");
+  if (!lua_istable(L, -1)) return args;
+  for (int i = 1;; ++i) {
+    RawGetIndex(L, -1, i);
+    if (lua_type(L, -1) != LUA_TSTRING) break;
+    args.emplace_back(ToStringView(L, -1));
+    lua_pop(L, 1);
+  }
+  return args;
+}
+
+bool OnDesk(lua_State* L) {
+  StackGuard guard(L);
+  lua_getglobal(L, "LuaTinker");
+  return lua_isnil(L, -1);
+}
+
 }  // namespace shipdata::lua

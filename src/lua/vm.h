@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/console.h"
 
@@ -63,5 +64,11 @@ std::string_view ToStringView(lua_State* L, int idx);
 // Runs `fn` protected with `nargs` arguments below it; on failure returns false and leaves the error
 // message text in `error`.
 bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string* error);
+
+// The command line of the desk tools as the stock interpreter leaves it: the texts arg[1], arg[2], ...
+std::vector<std::string> CommandLineArguments(lua_State* L);
+
+// True on the developer's desk: the host's binding object `LuaTinker` is absent.
+bool OnDesk(lua_State* L);
 
 }  // namespace shipdata::lua

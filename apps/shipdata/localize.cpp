@@ -1,0 +1,41 @@
+// shipdata localize: the localization pass over one area (display texts into the string bank, TextDef,
+// help ids and the help list), or with --language the pass that keeps one language's columns.
+#include <string>
+
+#include "command.h"
+#include "desk/localize_desk.h"
+
+namespace shipdata::app {
+
+int RunLocalize(const Invocation& invocation) {
+  Invocation tool = invocation;
+  tool.args.clear();
+  bool tofile = true, from_table_file = true;
+  std::string language;
+  for (std::size_t i = 0; i < invocation.args.size(); ++i) {
+    const std::string& arg = invocation.args[i];
+    if (arg == "--print")
+      tofile = false;
+    else if (arg == "--from-csv")
+      from_table_file = false;
+    else if (arg.starts_with("--language="))
+      language = arg.substr(11);
+    else if (arg.starts_with("--")) {
+      ReportError(invocation, "unknown option " + arg);
+      return kExitUsage;
+    } else
+      tool.args.push_back(arg);
+  }
+  desk::DeskContext context = DiscoverContext(desk::RootVariant::LocalizeDatabase, tool);
+  if (context.folders.area.empty()) {
+    ReportError(invocation, "no data area given (shipdata localize ROOT AREA)");
+    return kExitUsage;
+  }
+  desk::DatasetLoader loader(context);
+  desk::LocalizeContext pass = desk::LocalizeContextOf(loader);
+  bool ok = language.empty() ? desk::ExportDatabaseLocalText(pass, tofile, from_table_file)
+                             : desk::LocalizeDatabaseLanguage(pass, language, tofile);
+  return ok ? kExitOk : kExitFailure;
+}
+
+}  // namespace shipdata::app

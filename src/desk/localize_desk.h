@@ -1,0 +1,13 @@
+// The localization passes over the desk loader's registry and the trimmer.
+#pragma once
+
+#include "desk/loader.h"
+#include "desk/localize.h"
+
+namespace shipdata::desk {
+
+// A pass context whose loads go through `loader` (so datasets an earlier step loaded are reused) and whose
+// rewrites are `TrimDatasetFile` on the console of the loader's context.
+LocalizeContext LocalizeContextOf(DatasetLoader& loader);
+
+}  // namespace shipdata::desk
