@@ -1,6 +1,7 @@
 #include "desk/export_library.h"
 
 #include "desk/csharp_gen.h"
+#include "desk/localize_desk.h"
 #include "desk/trim.h"
 
 namespace shipdata::desk {
@@ -69,7 +70,9 @@ std::vector<RegistryEntry> DeskExportLibrary::RegistryEntries() const {
   return out;
 }
 
-// The localization pass joins the desk library separately; until it does the run ends after the listing.
-bool DeskExportLibrary::ExportDatabaseLocalText() { return true; }
+bool DeskExportLibrary::ExportDatabaseLocalText() {
+  LocalizeContext pass = LocalizeContextOf(loader_);
+  return desk::ExportDatabaseLocalText(pass, true, true);
+}
 
 }  // namespace shipdata::desk
