@@ -357,6 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"26.base", "27.base", "25.base", "28.base", "31.base", "45.base", "18.base", "40.base",
                      "25-28.isModified", "30-33.isModified", "45.isModified", "40.isModified",
                      "10.total", "18.total"}},
+        FailureCase{"BattlePropInfoShort", "info[50] = nil", "B.InitBattleProp()",
+                    "battlePropInfo has no record for id 50", {}},
         FailureCase{"MissingPetRow", "", "B.CalcPetBaseProp(set, 49999, 1, 0, 0)", "CalcPetBaseProp: pet has no row 49999", {}},
         FailureCase{"MissingStarRow", "", "B.CalcPetBaseProp(set, 50000, 1, 56, 0)", "CalcPetBaseProp: petreborn has no row 56", {}},
         FailureCase{"MissingLevelRow", "", "B.CalcPetBaseProp(set, 50000, 101, 0, 0)",
@@ -377,6 +379,15 @@ TEST(BattlePropCalculator, ZeroDefaultReachesOtherReaders) {
   for (const char* expr : read) EXPECT_EQ(vm.Number(expr), 0) << expr;
   EXPECT_EQ(vm.Number("DT.Load('petreborn')[5].Nothing == nil and 1 or 0"), 1);
   EXPECT_EQ(vm.Number("DT.Load('player_base')[1][2].ExraAttribute == nil and 1 or 0"), 1);
+}
+
+TEST(BattlePropCalculator, ADatasetThatDoesNotLoadFailsTheRequire) {
+  CalcVm vm(Mode::Game);
+  vm.Run("local load = DBLib.Load DBLib.Load = function(name) if name ~= 'petreborn' then return load(name) end end");
+  std::string error;
+  EXPECT_FALSE(vm.TryRun("require 'BattlePropCalculator'", &error));
+  EXPECT_NE(error.find("DatabaseTool.Load(\"petreborn\") gave no table"), std::string::npos) << error;
+  EXPECT_EQ(vm.Number("type(package.loaded.BattlePropCalculator) ~= 'table' and 1 or 0"), 1);
 }
 
 TEST(BattlePropCalculator, DeskRunPrintsTheSampleLines) {
