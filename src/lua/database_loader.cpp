@@ -134,7 +134,8 @@ bool LoadDataset(lua_State* L, const std::string& name, std::string* error) {
   } else {
     std::string chunkname = "@" + source->path;
     if (luaL_loadbuffer(L, source->text.data(), source->text.size(), chunkname.c_str()) != 0) {
-      *error = parsed.status == dataset::ParseStatus::Error ? parsed.error : desk::WithWholePath(CopyString(L, -1), source->path);
+      *error = parsed.status == dataset::ParseStatus::Error ? parsed.error
+                                                            : desk::WithWholePath(CopyString(L, -1), source->path);
       lua_settop(L, base);
       desk::PrintLoadFailure(source->path, *error, console);
       return false;

@@ -249,3 +249,23 @@ INSTANTIATE_TEST_SUITE_P(BothLoaders, LoaderScenario,
 
 }  // namespace
 }  // namespace shipdata::testing
+
+namespace shipdata::testing {
+namespace {
+
+// With no area the dataset folder ends in "/", and the printed paths hold "//" as they are built.
+TEST(LoaderWithoutArea, PathsKeepTheDoubleSlash) {
+  for (LoaderKind kind : {LoaderKind::Desk, LoaderKind::Vm}) {
+    SCOPED_TRACE(LoaderKindName(kind));
+    ClientTree tree("");
+    tree.WriteDataset("item.lua", kItem);
+    std::unique_ptr<LoaderDriver> driver = MakeDriver(kind, tree);
+    EXPECT_FALSE(driver->Load("item"));
+    std::string path = tree.root() + "/Assets/Shipdata/Database//item.lua";
+    EXPECT_EQ(driver->console().log(), path + "\ndataset: item has been loaded\n");
+    EXPECT_EQ(driver->Describe({"item", "__sourcefile"}), "\"" + path + "\"");
+  }
+}
+
+}  // namespace
+}  // namespace shipdata::testing
