@@ -1,6 +1,8 @@
 #include "text/csv.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,13 +13,13 @@ namespace {
 // The letter written after a backslash for each control byte that has one, else 0.
 constexpr std::array<char, 256> MakeEscapeLetters() {
   std::array<char, 256> t{};
-  t['\n'] = 'n';
-  t['\t'] = 't';
-  t['\r'] = 'r';
-  t['\a'] = 'a';
-  t['\b'] = 'b';
-  t['\v'] = 'v';
-  t['\f'] = 'f';
+  t[static_cast<unsigned char>('\n')] = 'n';
+  t[static_cast<unsigned char>('\t')] = 't';
+  t[static_cast<unsigned char>('\r')] = 'r';
+  t[static_cast<unsigned char>('\a')] = 'a';
+  t[static_cast<unsigned char>('\b')] = 'b';
+  t[static_cast<unsigned char>('\v')] = 'v';
+  t[static_cast<unsigned char>('\f')] = 'f';
   return t;
 }
 constexpr std::array<char, 256> kEscapeLetters = MakeEscapeLetters();
@@ -85,6 +87,12 @@ dataset::Value CellValue(std::string_view raw, bool numbers) {
 
 void AppendCsvNumber(std::string& out, double number) {
   char buf[64];
+  // Whole numbers below 10^14 have the same text under %.14g as plain digits, which are much cheaper.
+  if (number == std::trunc(number) && std::fabs(number) < 1e14 && !(number == 0 && std::signbit(number))) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(number));
+    out.append(buf, r.ptr);
+    return;
+  }
   std::snprintf(buf, sizeof buf, "%.14g", number);
   out.append(buf);
 }
@@ -96,10 +104,17 @@ void AppendCsvText(std::string& out, std::string_view text) {
   }
   const bool quoted = text.find_first_of(",\"") != std::string_view::npos;
   if (quoted) out.push_back('"');
-  for (char c : text) {
+  // Runs of bytes that need nothing are copied whole.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '"' && !kEscapeLetters[static_cast<unsigned char>(c)]) continue;
+    out.append(text.substr(run, i - run));
     if (c == '"') out.push_back('"');
     AppendEscaped(out, c);
+    run = i + 1;
   }
+  out.append(text.substr(run));
   if (quoted) out.push_back('"');
 }
 
@@ -164,6 +179,18 @@ bool ParseCsvNumber(std::string_view text, double* number) {
   const std::size_t end = i;
   while (i < n && IsNumberBlank(text[i])) ++i;
   if (i != n) return false;
+  // Up to 15 plain digits are exact in a double: no need for the general conversion.
+  const bool negative = text[begin] == '-';
+  const std::size_t first = begin + (text[begin] == '-' || text[begin] == '+' ? 1 : 0);
+  if (end - first <= 15) {
+    double whole = 0;
+    std::size_t k = first;
+    while (k < end && IsDigit(text[k])) whole = whole * 10 + (text[k++] - '0');
+    if (k == end) {
+      *number = negative ? -whole : whole;
+      return true;
+    }
+  }
   // The form is checked above; strtod (in the "C" locale this system keeps) gives the rounded value.
   const std::string digits(text.substr(begin, end - begin));
   *number = std::strtod(digits.c_str(), nullptr);

@@ -41,6 +41,13 @@ TEST(SignatureHash, Vectors) {
   EXPECT_EQ(std::string("X = {{fields=\"b,l\",},fields=\"a,$b,z1\",}").size(), 39u);
 }
 
+TEST(StringHash, AnyModulus) {
+  // "a" with modulus 1000: 97*193951 = 18813247 -> 247; 247*399283 = 98622901 -> 901.
+  EXPECT_EQ(StringHash("a", 1000), 901u);
+  EXPECT_EQ(StringHash("abc", kBankModulus), 239370u);
+  EXPECT_EQ(StringHash("", 7), 0u);
+}
+
 TEST(SignatureHash, StaysBelowTheModulusForLongHighTexts) {
   EXPECT_LT(SignatureHash(std::string(100000, '\xFF')), kSignatureModulus);
 }
