@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ab12 ;", "%d+", "3,4"}, Case{"ab12 ;", "%D+", "1,2"}, Case{"ab12 ;", "%s", "5,5"},
         Case{"ab12 ;", "%p", "6,6"}, Case{"x\x01y", "%c", "2,2"}, Case{"aBc", "%u", "2,2"},
         Case{"aBc", "%l+", "1,1"}, Case{"zz_9", "%w+", "1,2"}, Case{"xFg", "%x", "2,2"},
-        Case{std::string("a\0b", 3).c_str(), "%z", "nil"}, Case{"q%", "%q", "1,1"},
+        Case{"ab", "%z", "nil"}, Case{"q%", "%q", "1,1"},
         Case{"\xE4\xB8\xAD" "a", "%a", "4,4"}, Case{"a.b", "%.", "2,2"}, Case{"a.b", ".", "1,1"},
         // Sets: ranges, classes, complement, a leading ']' and a '-' at either end.
         Case{"xyz-a", "[a-c]", "5,5"}, Case{"xyz-a", "[%a-]+", "1,5"}, Case{"x]", "[]]", "2,2"},
@@ -77,6 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"abc", "a)", "error: invalid pattern capture"}, Case{"abc", "%1", "error: invalid capture index"},
         Case{"b", "a%1", "nil"}, Case{"abc", "(a%1)", "error: invalid capture index"},
         Case{"abc", "%0", "error: invalid capture index"}));
+
+TEST(Pattern, ZeroBytes) {
+  const std::string_view subject("a\0b", 3);
+  EXPECT_EQ(Describe(subject, "%z", false), "2,2");
+  EXPECT_EQ(Describe(subject, "%Z+$", false), "3,3");
+  EXPECT_EQ(Describe(subject, ".b", false), "2,3");
+}
 
 TEST(Pattern, TooManyCaptures) {
   const std::string pattern = std::string(33, '(') + "x" + std::string(33, ')');
