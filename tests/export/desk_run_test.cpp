@@ -78,21 +78,17 @@ TEST(DeskRun, OnTheSampleClient) {
   testing::ToolRun run = Export(copy);
   ASSERT_EQ(run.exit_code, 0) << run.out;
 
-  // The expected log was written from the message texts of the exporter, the loader and the generator
-  // applied to the sample's datasets, not taken from a run. A placeholder replaced by its real table may
-  // change its row's generator messages here.
-  // The localization pass that ends the run has its own tests; here its part of the log is checked for
-  // its frame: one load line per dataset file of the area that the pass visits, then its last line.
+  // The expected log was written from the message texts of the exporter, the loader, the generator and the
+  // localization pass applied to the sample's datasets, not taken from a run. A placeholder replaced by its
+  // real table may change its row's generator messages here. The pass that ends the run prints a load line
+  // per dataset file of the area it visits (the calculator's two datasets that no row loaded are loaded
+  // there) and an empty line per display text met again.
   std::string golden = ReadFile(fs::path(SHIPDATA_SOURCE_DIR) / "tests/export/fixtures/desk_run.log").value_or("");
-  std::string log = Replace(run.out, copy.base().string(), "<CWD>");
-  std::size_t pass_start = log.find("DatabaseTool.Load :");
-  ASSERT_NE(pass_start, std::string::npos) << log;
-  EXPECT_EQ(log.substr(0, pass_start), golden);
+  EXPECT_EQ(Replace(run.out, copy.base().string(), "<CWD>"), golden);
   std::vector<std::string> visited;
-  for (const std::string& line : Lines(log.substr(pass_start)))
+  for (const std::string& line : Lines(run.out))
     if (line.starts_with("DatabaseTool.Load :")) visited.push_back(line.substr(19));
   EXPECT_EQ(visited, desk::ScanAllFileNames(copy.area()));
-  EXPECT_TRUE(log.ends_with("\nExportDatabaseLocalText done.\n")) << log.substr(log.size() - 200);
 
   std::vector<std::string> lines = Lines(run.out);
   int writes = 0;
@@ -138,20 +134,41 @@ TEST(DeskRun, OnTheSampleClient) {
   EXPECT_NE(ReadFile(copy.classes() / "PlayerDesc.cs").value_or("").find("DataCacheLit"), std::string::npos);
 }
 
+bool HoldsRawText(const Value& v) {
+  if (v.is_text()) {
+    for (unsigned char c : v.as_text())
+      if (c > 127) return true;
+    return false;
+  }
+  if (!v.is_table()) return false;
+  for (const Value& x : v.as_table()->array())
+    if (HoldsRawText(x)) return true;
+  for (const auto& [k, x] : v.as_table()->entries())
+    if (HoldsRawText(x)) return true;
+  return false;
+}
+
 TEST(DeskRun, ASecondRunChangesNoFile) {
   ClientCopy copy("second_run");
+  // A dataset that arrives with raw display texts is localized only after its class was generated, so
+  // its first class decodes those fields as UTF-8 and every later one reads the TextRefs raw. The word
+  // lists are never localized and keep their decoding.
+  std::set<std::string> relocalized;
+  for (const desk::ExportCall& call : desk::ExportList())
+    if (call.dataset != "offstringlogin" && call.dataset != "offstringingame" &&
+        HoldsRawText(ReadDataset(copy.area() / (call.dataset + ".lua"))))
+      relocalized.insert("Assets/Plugins/Database/" + call.class_name + ".cs");
+
   ASSERT_EQ(Export(copy).exit_code, 0);
   std::map<std::string, std::string> first = Snapshot(copy.root());
   ASSERT_EQ(Export(copy).exit_code, 0);
   std::map<std::string, std::string> second = Snapshot(copy.root());
   ASSERT_EQ(first.size(), second.size());
-  // The first run generates the classes before the pass turns display texts into references, so a class
-  // of a dataset with display texts decodes those fields there and reads them raw from the second run on;
-  // every other file is the same after the first run, and every file after the second.
-  for (const auto& [rel, bytes] : first) {
-    if (rel.starts_with("Assets/Plugins/Database/")) continue;
-    EXPECT_TRUE(second[rel] == bytes) << rel << " changed";
-  }
+  std::set<std::string> changed;
+  for (const auto& [rel, bytes] : first)
+    if (second[rel] != bytes) changed.insert(rel);
+  EXPECT_EQ(changed, relocalized);
+
   ASSERT_EQ(Export(copy).exit_code, 0);
   std::map<std::string, std::string> third = Snapshot(copy.root());
   for (const auto& [rel, bytes] : second) EXPECT_TRUE(third[rel] == bytes) << rel << " changed";
