@@ -561,6 +561,21 @@ std::string DerivedClassName(std::string_view dataset_name) {
   return out;
 }
 
+std::optional<std::string> ClassNameOf(const Value& dataset, const CSharpDefineOptions& options,
+                                       std::string* error) {
+  const Value& name = dataset.as_table()->get(kReservedName);
+  if (!name.is_text()) {
+    *error = "GenCSharpDefine: the dataset carries no __name";
+    return std::nullopt;
+  }
+  std::string cls = options.datasetName ? *options.datasetName : DerivedClassName(name.as_text());
+  if (!IsIdentifier(cls)) {
+    *error = "GenCSharpDefine: invalid class name \"" + cls + "\" for dataset " + name.as_text();
+    return std::nullopt;
+  }
+  return cls;
+}
+
 std::optional<ReaderClass> RenderReaderClass(const Value& dataset, const CSharpDefineOptions& options,
                                              Console& console) {
   if (dataset.is_nil()) return std::nullopt;
@@ -569,20 +584,16 @@ std::optional<ReaderClass> RenderReaderClass(const Value& dataset, const CSharpD
                   ", not a table");
     return std::nullopt;
   }
+  std::string error;
+  std::optional<std::string> cls = ClassNameOf(dataset, options, &error);
+  if (!cls) {
+    console.print(error);
+    return std::nullopt;
+  }
   const Table& ds = *dataset.as_table();
-  const Value& name = ds.get(kReservedName);
-  if (!name.is_text()) {
-    console.print("GenCSharpDefine: the dataset carries no __name");
-    return std::nullopt;
-  }
   ClassPlan p;
-  p.dataset_name = name.as_text();
-  p.class_name = options.datasetName ? *options.datasetName : DerivedClassName(p.dataset_name);
-  // The class name is also the file name: only an identifier keeps the file inside the class folder.
-  if (!IsIdentifier(p.class_name)) {
-    console.print("GenCSharpDefine: invalid class name \"" + p.class_name + "\" for dataset " + p.dataset_name);
-    return std::nullopt;
-  }
+  p.dataset_name = ds.get(kReservedName).as_text();
+  p.class_name = *cls;
   if (!Plan(ds, options, console, p)) return std::nullopt;
 
   Lines w;
@@ -597,7 +608,7 @@ std::optional<ReaderClass> RenderReaderClass(const Value& dataset, const CSharpD
 }
 
 GenResult GenCSharpDefine(const Value& dataset, const CSharpDefineOptions& options, std::string_view code_root,
-                          Console& console) {
+                          Console& console, std::string* write_error) {
   if (dataset.is_nil()) return GenResult::NoDataset;
   std::optional<ReaderClass> cls = RenderReaderClass(dataset, options, console);
   if (!cls) return GenResult::Rejected;
@@ -606,7 +617,10 @@ GenResult GenCSharpDefine(const Value& dataset, const CSharpDefineOptions& optio
     w.write(cls->text);
     std::string error;
     if (!w.close(&error)) {
-      console.print(error);
+      if (write_error)
+        *write_error = error;
+      else
+        console.print(error);
       return GenResult::WriteFailed;
     }
   } else {

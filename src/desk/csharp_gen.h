@@ -33,6 +33,12 @@ struct ReaderClass {
   std::string text;  // LF line ends, as the template writes them
 };
 
+// The class name the call gives `dataset` (a table), or why there is none: the dataset carries no `__name`
+// text, or the name is no identifier (it is also the file name, so only an identifier keeps the file in
+// the class folder).
+std::optional<std::string> ClassNameOf(const dataset::Value& dataset, const CSharpDefineOptions& options,
+                                       std::string* error);
+
 // Checks the dataset and renders its class, printing the generator's messages on `console` as they arise.
 // Nullopt when there is nothing to write: no dataset, or one the generator rejects (its message printed).
 std::optional<ReaderClass> RenderReaderClass(const dataset::Value& dataset, const CSharpDefineOptions& options,
@@ -47,7 +53,8 @@ enum class GenResult {
 
 // `GenCSharpDefine`. With `tofile` the class goes to `code_root` + "/" + class + ".cs" in text mode (CR LF),
 // replaced atomically; otherwise its lines are printed. The dataset is checked before any file is touched.
+// The message of a failed write is printed, or handed to `write_error` when one is given.
 GenResult GenCSharpDefine(const dataset::Value& dataset, const CSharpDefineOptions& options,
-                          std::string_view code_root, Console& console);
+                          std::string_view code_root, Console& console, std::string* write_error = nullptr);
 
 }  // namespace shipdata::desk

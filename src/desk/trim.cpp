@@ -120,12 +120,18 @@ Value TrimDataset(const Value& dataset, const ExcludeKeys* excludeKeys) {
 }
 
 bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
-                     std::string_view number_format) {
+                     std::string_view number_format, std::string* error) {
+  auto fail = [&](const std::string& message) {
+    if (error)
+      *error = message;
+    else
+      console.print(message);
+    return false;
+  };
   static const Value kNone;
   const Value& name = dataset.is_table() ? dataset.as_table()->get("__name") : kNone;
   if (!name.is_text()) {
-    console.print("TrimDatasetFile: the dataset carries no __name");
-    return false;
+    return fail("TrimDatasetFile: the dataset carries no __name");
   }
   std::string body;
   try {
@@ -133,8 +139,7 @@ bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool 
     options.number_format = number_format;
     body = dataset::SerializeTable(TrimDataset(dataset, excludeKeys), options);
   } catch (const text::PatternError& e) {
-    console.print(std::string("TrimDatasetFile: ") + e.what());
-    return false;
+    return fail(std::string("TrimDatasetFile: ") + e.what());
   }
   const std::string& n = name.as_text();
   const std::string head = "local " + n + " = \n", tail = "\nreturn " + n + "\n";
@@ -147,24 +152,18 @@ bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool 
   }
   const Value& source = dataset.as_table()->get("__sourcefile");
   if (!source.is_text() || source.as_text().empty()) {
-    console.print("TrimDatasetFile: the dataset " + n + " carries no __sourcefile");
-    return false;
+    return fail("TrimDatasetFile: the dataset " + n + " carries no __sourcefile");
   }
   // A file whose first line names no plain variable would not read back.
   if (!dataset::IsName(n)) {
-    console.print("TrimDatasetFile: cannot write " + source.as_text() + ": \"" + n + "\" is not a plain name");
-    return false;
+    return fail("TrimDatasetFile: cannot write " + source.as_text() + ": \"" + n + "\" is not a plain name");
   }
   FileWriter w = FileWriter::ToFile(source.as_text(), FileWriter::Mode::Text);
   w.write(head);
   w.write(body);
   w.write(tail);
-  std::string error;
-  if (!w.close(&error)) {
-    console.print(error);
-    return false;
-  }
-  return true;
+  std::string why;
+  return w.close(&why) || fail(why);
 }
 
 }  // namespace shipdata::desk

@@ -54,9 +54,10 @@ dataset::Value TrimDataset(const dataset::Value& dataset, const ExcludeKeys* exc
 
 // `TrimDatasetFile`: with `tofile`, rewrites the dataset's `__sourcefile` from its trimmed copy in the tool
 // layout (text mode, CR LF), replacing the file atomically; otherwise prints the same text. The dataset in
-// memory is left as it was. False when nothing could be written; the one message saying why (with the
-// path) is printed on `console`, and an earlier file is unchanged.
+// memory is left as it was. False when nothing could be written: the one message saying why (with the
+// path) is printed on `console`, or handed to `error` when one is given; an earlier file is unchanged.
 bool TrimDatasetFile(const dataset::Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
-                     std::string_view number_format = dataset::kDefaultNumberSerializedFormat);
+                     std::string_view number_format = dataset::kDefaultNumberSerializedFormat,
+                     std::string* error = nullptr);
 
 }  // namespace shipdata::desk

@@ -2,6 +2,7 @@
 
 #include "dataset/serializer.h"
 #include "lua/database_loader.h"
+#include "lua/database_tool_gen.h"
 
 namespace shipdata::lua {
 
@@ -16,6 +17,7 @@ using AddExports = void (*)(lua_State* L, int module_index);
 const AddExports kParts[] = {
     AddLoaderExports,
     AddSerializerExports,
+    AddWalkTrimGenExports,
 };
 
 }  // namespace
