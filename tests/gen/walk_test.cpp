@@ -130,6 +130,7 @@ TEST(Walk, TableMetAgainOnItsPathIsNotWalkedAgain) {
   Console console = Console::Capturing();
   EXPECT_TRUE(WalkDataset(t, nullptr, console));
   EXPECT_EQ(console.lines(), std::vector<std::string>{"a = 1"});
+  t.as_table()->set(Value("self"), Value());  // values own their tables: the cycle is broken by hand
 }
 
 }  // namespace
