@@ -16,22 +16,8 @@ namespace {
 
 bool IsWhole(double n) { return std::floor(n) == n; }
 
-std::string PrintfG(double n) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%g", n);
-  return buf;
-}
-
-// printf %d of a whole key, kept exact beyond the range of int.
-std::string PrintfD(double n) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.0f", n == 0 ? 0.0 : n);
-  return buf;
-}
-
-std::string FieldPath(const std::string& parent, const std::string& key) {
-  return parent.empty() ? key : parent + "." + key;
-}
+std::string PrintfG(double n) { return WalkKeyText(n, false); }
+std::string PrintfD(double n) { return WalkKeyText(n, true); }
 
 bool Scalar(const Value& v) { return v.is_number() || v.is_text(); }
 
@@ -100,6 +86,19 @@ struct Walk {
 };
 
 }  // namespace
+
+std::string WalkKeyText(double n, bool whole) {
+  char buf[400];
+  if (whole)
+    std::snprintf(buf, sizeof buf, "%.0f", n == 0 ? 0.0 : n);
+  else
+    std::snprintf(buf, sizeof buf, "%g", n);
+  return buf;
+}
+
+std::string FieldPath(const std::string& parent, const std::string& key) {
+  return parent.empty() ? key : parent + "." + key;
+}
 
 std::string PlainText(const Value& v) {
   char buf[64];

@@ -32,6 +32,11 @@ DatasetVisitor DefaultVisitor(Console& console);
 // "true"/"false", an identity text for tables.
 std::string PlainText(const dataset::Value& v);
 
+// Path and line pieces shared by the walks over values and over the VM's tables: a number key in printf %d
+// (whole, kept exact beyond the range of int) or printf %g, and a text key after its parent's path.
+std::string WalkKeyText(double n, bool whole);
+std::string FieldPath(const std::string& parent, const std::string& key);
+
 // `WalkDataset`: walks `t` (a table) with `visitor`, or with the default visitor when it is null. Returns
 // the go-on flag: true when the walk ran to its end, false when a visit stopped it. A table met again on
 // its own path is not walked again.

@@ -16,6 +16,7 @@
 #include "desk/csharp_gen.h"
 #include "desk/root.h"
 #include "desk/trim.h"
+#include "desk/walk.h"
 #include "lua/bridge.h"
 #include "lua/database_tool.h"
 #include "lua/vm.h"
@@ -37,22 +38,9 @@ std::string CopyString(lua_State* L, int idx) {
   return s ? std::string(s, len) : std::string();
 }
 
-std::string PrintfG(double n) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%g", n);
-  return buf;
-}
-
-// printf %d of a whole number, kept exact beyond the range of int.
-std::string PrintfD(double n) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.0f", n == 0 ? 0.0 : n);
-  return buf;
-}
-
-std::string FieldPath(const std::string& parent, const std::string& key) {
-  return parent.empty() ? key : parent + "." + key;
-}
+std::string PrintfG(double n) { return desk::WalkKeyText(n, false); }
+std::string PrintfD(double n) { return desk::WalkKeyText(n, true); }
+using desk::FieldPath;
 
 // The plain text of the value at `idx`, as the VM prints it (without __tostring).
 std::string PlainTextAt(lua_State* L, int idx) {
