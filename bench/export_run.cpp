@@ -42,8 +42,8 @@ fs::path Tree() {
   // The largest datasets of a real client first, so they get the largest sizes.
   std::vector<std::string> names = {"monster", "drop", "item", "buff", "skill", "equipment", "mapsetting"};
   std::set<std::string> seen(names.begin(), names.end());
-  // The calculator's datasets keep their own contents.
-  seen.insert({"battlePropInfo", "pet", "petLevelProperty", "petreborn", "globalsetup"});
+  // The calculator's datasets keep their own contents, and so does the text-id table (its keys are names).
+  seen.insert({"battlePropInfo", "pet", "petLevelProperty", "petreborn", "globalsetup", "strings"});
   for (const auto& call : shipdata::desk::ExportList())
     if (seen.insert(call.dataset).second) names.push_back(call.dataset);
   // The export list's datasets with generated contents, a third of them in the upstream layout.
@@ -112,7 +112,10 @@ void BM_ExportRun(benchmark::State& state) {
     state.PauseTiming();
     fs::path copy = FreshCopy();
     state.ResumeTiming();
-    if (RunExport(copy) != 0) state.SkipWithError("the export run failed");
+    if (RunExport(copy) != 0) {
+      state.SkipWithError("the export run failed");
+      break;
+    }
   }
   state.counters["area_MB"] = static_cast<double>(TreeBytes()) / 1e6;
   state.counters["files_written"] = static_cast<double>(Outputs().size());
