@@ -108,7 +108,8 @@ const std::vector<std::string>& FolderListing::Files(const std::string& root) {
   folders_.clear();
   if (fs::is_directory(root, ec)) {
     folders_.emplace_back(root, fs::last_write_time(root, ec));
-    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+    auto follow = fs::directory_options::follow_directory_symlink;
+    for (fs::recursive_directory_iterator it(root, follow, ec), end; !ec && it != end; it.increment(ec))
       if (it->is_directory(ec)) folders_.emplace_back(it->path().string(), fs::last_write_time(it->path(), ec));
   }
   files_ = ListFilesRecursive(root);
