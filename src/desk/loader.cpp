@@ -27,8 +27,8 @@ DatasetLoader::DatasetLoader(const DeskContext& context) : context_(context) {}
 
 DatasetLoader::~DatasetLoader() = default;
 
-void DatasetLoader::Fail(const std::string& message, bool print) {
-  if (print) context_.out().print(message);
+void DatasetLoader::Fail(const std::string& message) {
+  context_.out().print(message);
   throw LoadError(message);
 }
 
@@ -56,7 +56,6 @@ lua_State* DatasetLoader::Vm() {
   return L;
 }
 
-
 TableRef DatasetLoader::Load(std::string_view name) {
   if (!database_) {
     database_ = Table::Make();
@@ -65,10 +64,10 @@ TableRef DatasetLoader::Load(std::string_view name) {
   TableRef loaded = database_->get(Value("loaded")).as_table();
   if (const Value& hit = loaded->get(name); hit.is_table()) return hit.as_table();
 
-  if (std::string problem = DatasetNameProblem(name); !problem.empty()) Fail(problem, true);
+  if (std::string problem = DatasetNameProblem(name); !problem.empty()) Fail(problem);
   const std::string path_name = PathNameOf(name);
   const std::vector<std::string> parts = PathParts(path_name);
-  if (parts.front() == "loaded") Fail(LoadedNameMessage(name), true);
+  if (parts.front() == "loaded") Fail(LoadedNameMessage(name));
   {
     TableRef at = database_;
     std::string prefix;
@@ -76,7 +75,7 @@ TableRef DatasetLoader::Load(std::string_view name) {
       prefix += (i ? "." : "") + parts[i];
       const Value& entry = at->get(Value(parts[i]));
       if (entry.is_nil()) break;
-      if (!entry.is_table() || IsDataset(entry.as_table())) Fail(NestedInDatasetMessage(name, prefix), true);
+      if (!entry.is_table() || IsDataset(entry.as_table())) Fail(NestedInDatasetMessage(name, prefix));
       at = entry.as_table();
     }
   }
@@ -111,12 +110,12 @@ TableRef DatasetLoader::Load(std::string_view name) {
       throw LoadError(message);
     }
     console.print(source->path);
-    if (!lua::ProtectedCall(L, 0, 1, &error)) Fail(WithWholePath(error, source->path), true);
+    if (!lua::ProtectedCall(L, 0, 1, &error)) Fail(WithWholePath(error, source->path));
     value = lua::ToValue(L, -1);
     as_code = true;
   }
 
-  if (!value.is_table()) Fail(NoTableMessage(source->path, dataset::KindName(value.kind())), true);
+  if (!value.is_table()) Fail(NoTableMessage(source->path, dataset::KindName(value.kind())));
   TableRef dataset = value.as_table();
   ReportReservedKeys(dataset->has(Value("__name")), dataset->has(Value("__sourcefile")), console);
   dataset->set(Value("__name"), Value(name));

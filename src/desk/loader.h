@@ -67,7 +67,8 @@ class DatasetLoader {
   const DeskContext& context() const { return context_; }
 
  private:
-  [[noreturn]] void Fail(const std::string& message, bool print);
+  // Prints `message` and ends the load with it.
+  [[noreturn]] void Fail(const std::string& message);
   lua_State* Vm();
 
   DeskContext context_;
