@@ -141,12 +141,13 @@ TEST(BattlePropCalculator, SetLevelOneOneGivesTheLevelOneTotals) {
 TEST(BattlePropCalculator, CalculationWithoutSetLevelKeepsLevelOneTotals) {
   Loaded vm;
   vm.Run("set = B.InitBattleProp() B.SetAdditionValue(set, 40, 2) B.SetBattlePropTotal(set, 2, 3) "
-         "B.CalcRoleBattleProp(set, 1, 1)");
+         "B.SetAdditionValue(set, 41, -0.5) B.CalcRoleBattleProp(set, 1, 1)");
+  EXPECT_EQ(vm.Number("rawget(info[41], 'minNum') == nil and set[41].total"), 0);  // absent minNum: at least 0
   for (int id = 1; id <= 5; ++id) EXPECT_EQ(vm.Total(id), id == 2 ? 3 : 0) << id;  // unmarked: kept
   EXPECT_EQ(vm.Total(56), 1 - (1 - 0.0) * (1 - 3.0 / (3 + 12800.0)));  // the kept total still converts
   EXPECT_EQ(vm.Total(40), 2);
   for (int id = 6; id <= kPropMax; ++id)
-    if (id != 40 && id != 56) {
+    if (id != 40 && id != 41 && id != 56) {
       EXPECT_EQ(vm.Total(id), PlainTotal(vm, id, vm.Info(id, "baseValue"))) << id;
     }
 }
