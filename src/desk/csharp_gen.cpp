@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "dataset/serializer.h"
@@ -441,15 +442,19 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
   std::optional<Kind> key_kind;
   bool invalid = false, fractional = false;
   std::vector<Value> keys;
-  std::vector<const Table*> all_records;
+  bool any_record = false;
+  std::vector<const Table*> other_records;  // under keys of the other kind
   ForEachEntry(ds, [&](const Value& k, const Value& v) {
     if (IsReservedKey(k)) return;
-    if (v.is_table()) all_records.push_back(v.as_table().get());
+    if (v.is_table()) any_record = true;
     if (!key_kind) {
       key_kind = k.kind();
       if (!k.is_number() && !k.is_text()) invalid = true;
     }
-    if (k.kind() != *key_kind) return;
+    if (k.kind() != *key_kind) {
+      if (v.is_table()) other_records.push_back(v.as_table().get());
+      return;
+    }
     keys.push_back(k);
     if (k.is_number() && std::floor(k.as_number()) != k.as_number()) fractional = true;
   });
@@ -472,48 +477,66 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
   }
   std::sort(keys.begin(), keys.end(), dataset::KeyLess{});
 
-  if (all_records.empty()) {
+  if (!any_record) {
     console.print("write " + p.class_name + ".cs file failed");
     return false;
   }
 
-  // Fields: the text keys of every record, so a column that only later records hold is not missed.
-  std::vector<Field> fields;
-  {
-    std::vector<std::string> names;
-    for (const Table* r : all_records)
-      for (const auto& [k, v] : r->entries())
-        if (k.is_text()) names.push_back(k.as_text());
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    for (std::string& n : names) {
-      Field f;
-      f.name = std::move(n);
-      fields.push_back(std::move(f));
+  // Fields: the text keys of every record, so a column that only later records hold is not missed. One
+  // pass: the records under the sorted keys (they also give the types), then those under keys of the
+  // other kind.
+  struct Scan {
+    bool complex = false;
+    bool decode = false;
+    const char* type = nullptr;
+  };
+  std::map<std::string, Scan, std::less<>> scans;
+  std::vector<std::pair<const std::string*, Scan*>> by_position;  // records mostly share their columns
+  auto scan = [&](const Table& r, bool typed) {
+    std::size_t pos = 0;
+    for (const auto& [k, v] : r.entries()) {
+      if (!k.is_text()) continue;
+      const std::string& name = k.as_text();
+      Scan* f;
+      if (pos < by_position.size() && *by_position[pos].first == name) {
+        f = by_position[pos].second;
+      } else {
+        auto it = scans.try_emplace(name).first;
+        f = &it->second;
+        if (pos < by_position.size())
+          by_position[pos] = {&it->first, f};
+        else
+          by_position.emplace_back(&it->first, f);
+      }
+      ++pos;
+      if (v.is_table()) f->complex = true;
+      if (v.is_text() && !f->decode && HasHighByte(v.as_text())) f->decode = true;
+      // The first value decides the type; a later one only turns int to float.
+      if (typed) {
+        const char* t = GetValueTypeNameCS(v);
+        if (!f->type || (std::strcmp(f->type, "int") == 0 && std::strcmp(t, "float") == 0)) f->type = t;
+      }
     }
+  };
+  for (const Value& k : keys) {
+    const Value& r = ds.get(k);
+    if (r.is_table()) scan(*r.as_table(), true);
+  }
+  for (const Table* r : other_records) scan(*r, false);
+
+  std::vector<Field> fields;
+  for (const auto& [name, sc] : scans) {
+    Field f;
+    f.name = name;
+    f.complex = sc.complex;
+    f.decode = sc.decode || name[0] == '@';
+    f.type = sc.type ? sc.type : "void";
+    fields.push_back(std::move(f));
   }
   std::sort(fields.begin(), fields.end(), FieldLess);
   for (Field& f : fields) {
     if (f.name == "id") console.print("this table already has a field named 'id'");
-    for (const Table* r : all_records) {
-      const Value& v = r->get(std::string_view(f.name));
-      if (v.is_table()) f.complex = true;
-      if (v.is_text() && HasHighByte(v.as_text())) f.decode = true;
-    }
-    if (!f.name.empty() && f.name[0] == '@') f.decode = true;
-  }
-
-  // Types: the records under the sorted keys; the first value decides, a later one only turns int to float.
-  for (Field& f : fields) {
     if (f.complex) continue;
-    for (const Value& k : keys) {
-      const Value& r = ds.get(k);
-      if (!r.is_table()) continue;
-      const Value& v = r.as_table()->get(std::string_view(f.name));
-      if (v.is_nil()) continue;
-      std::string t = GetValueTypeNameCS(v);
-      if (f.type.empty() || (f.type == "int" && t == "float")) f.type = t;
-    }
     // Only the three readable types get a member: any other would not compile and could not be read.
     f.member = f.type == "string" || f.type == "int" || f.type == "float";
     // The key already is the member `id`.
