@@ -45,11 +45,11 @@ std::string WriteCsv(const std::vector<CsvRow>& rows, bool bom);
 // fraction and exponent, or "0x" and hexadecimal digits, then optional blanks. Texts such as "inf", "nan"
 // or "0x1p4" are not numbers here.
 bool ParseCsvNumber(std::string_view text, double* number);
-// The cells of one line. Throws CsvError(kUnmatchedQuoteMessage) for a quote that is never closed.
 // Which cells read as numbers: all that look like one (the form's own rule), or only the first of each
 // row (for rows of a key and a text, such as the saved string bank, whose texts must come back as texts).
 enum class CsvNumbers { All, FirstCellOnly };
 
+// The cells of one line. Throws CsvError(kUnmatchedQuoteMessage) for a quote that is never closed.
 CsvRow ParseCsvLine(std::string_view line, CsvNumbers numbers = CsvNumbers::All);
 // The rows of a whole file's bytes. Fewer than three bytes read as no rows; with `bom` the bytes must
 // begin with the mark (else CsvError(kNotUtf8Message)). The first line that is empty or holds only blanks,
