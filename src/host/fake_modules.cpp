@@ -1,5 +1,6 @@
 #include "host/fakes.h"
 #include "host/host.h"
+#include "host/net_proto_fake.h"
 
 namespace shipdata::host {
 
@@ -11,6 +12,7 @@ const FakeModule kFakeModules[] = {
     {"world, actors, missions and cutscenes", RegisterWorldFakes, nullptr},
     {"UI, panels and the mission signal", RegisterUiFakes, InstallUiGlobals},
     {"device, settings and resources", RegisterDeviceFakes, nullptr},
+    {"network service", RegisterNetworkFakes, InstallNetworkGlobals},
 };
 
 }  // namespace

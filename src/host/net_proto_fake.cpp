@@ -1,5 +1,9 @@
 #include "host/net_proto_fake.h"
 
+#include <string>
+
+#include "dataset/serializer.h"
+#include "host/host.h"
 #include "lua/bridge.h"
 #include "lua/vm.h"
 
@@ -13,15 +17,31 @@ int SendRawMessage(lua_State* L) {
   return 0;
 }
 
-}  // namespace
+int RecordSend(lua_State* L) {
+  auto* host = static_cast<Host*>(lua_touserdata(L, lua_upvalueindex(1)));
+  dataset::SerializeOptions compact;
+  compact.campact = true;
+  std::string id = lua_type(L, 3) == LUA_TNUMBER ? NumberText(lua_tonumber(L, 3)) : luaL_typename(L, 3);
+  host->Record("LuaNetProto.SendRawMessage(" + id + ", " + dataset::SerializeTable(lua::ToValue(L, 2), compact) +
+               ")");
+  return 0;
+}
 
-void InstallRecordingNetProto(lua_State* L, std::vector<SentMessage>* sent) {
+void SetNetProto(lua_State* L, void* upvalue, lua_CFunction send) {
   lua::StackGuard guard(L);
   lua_newtable(L);
-  lua_pushlightuserdata(L, sent);
-  lua_pushcclosure(L, SendRawMessage, 1);
+  lua_pushlightuserdata(L, upvalue);
+  lua_pushcclosure(L, send, 1);
   lua::RawSetField(L, -2, "SendRawMessage");
   lua_setglobal(L, "LuaNetProto");
 }
+
+}  // namespace
+
+void InstallRecordingNetProto(lua_State* L, std::vector<SentMessage>* sent) { SetNetProto(L, sent, SendRawMessage); }
+
+void RegisterNetworkFakes(FakeRegistry&, Host&) {}
+
+void InstallNetworkGlobals(Host& host) { SetNetProto(host.L(), &host, RecordSend); }
 
 }  // namespace shipdata::host
