@@ -62,35 +62,55 @@ int Save(lua_State* L) {
   return 0;
 }
 
+// Builds the list of rows at the top of the stack, one row table per line.
+class TableSink : public text::CsvSink {
+ public:
+  explicit TableSink(lua_State* L) : L_(L) {}
+  void Number(double number) override {
+    Open();
+    lua_pushnumber(L_, number);
+    lua_rawseti(L_, -2, ++cells_);
+  }
+  void Text(std::string_view text) override {
+    Open();
+    lua_pushlstring(L_, text.data(), text.size());
+    lua_rawseti(L_, -2, ++cells_);
+  }
+  void EndRow() override {
+    Open();
+    lua_rawseti(L_, -2, ++rows_);
+    cells_ = 0;
+    open_ = false;
+  }
+
+ private:
+  void Open() {
+    if (open_) return;
+    lua_createtable(L_, 2, 0);
+    open_ = true;
+  }
+  lua_State* L_;
+  int rows_ = 0;
+  int cells_ = 0;
+  bool open_ = false;
+};
+
 // load(fn, utf8)
 int Load(lua_State* L) {
   const char* fn = luaL_checkstring(L, 1);
   const bool utf8 = lua_toboolean(L, 2);
-  std::vector<text::CsvRow> rows;
-  {
-    const std::optional<std::string> bytes = ReadFile(fn);
-    try {
-      if (bytes) rows = text::ReadCsv(*bytes, utf8);
-    } catch (const text::CsvError& e) {
-      throw BareError(e.what() == std::string_view(text::kNotUtf8Message) ? text::kNotUtf8Message
-                                                                          : text::kUnmatchedQuoteMessage);
-    }
+  lua_settop(L, 2);
+  lua_newtable(L);
+  const std::optional<std::string> bytes = ReadFile(fn);
+  if (!bytes) return 1;
+  try {
+    TableSink sink(L);
+    text::ScanCsv(*bytes, utf8, sink);
+  } catch (const text::CsvError& e) {
+    throw BareError(e.what() == std::string_view(text::kNotUtf8Message) ? text::kNotUtf8Message
+                                                                        : text::kUnmatchedQuoteMessage);
   }
-  lua_createtable(L, static_cast<int>(rows.size()), 0);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const text::CsvRow& row = rows[r];
-    lua_createtable(L, static_cast<int>(row.size()), 0);
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      if (row[c].is_number()) {
-        lua_pushnumber(L, row[c].as_number());
-      } else {
-        const std::string& s = row[c].as_text();
-        lua_pushlstring(L, s.data(), s.size());
-      }
-      lua_rawseti(L, -2, static_cast<int>(c + 1));
-    }
-    lua_rawseti(L, -2, static_cast<int>(r + 1));
-  }
+  lua_settop(L, 3);
   return 1;
 }
 

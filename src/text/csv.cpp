@@ -61,9 +61,8 @@ bool IsBlankLine(std::string_view line) {
 
 // Backslash letters back to control bytes; any other byte, a backslash before another byte included,
 // stays as it is.
-std::string DecodeEscapes(std::string_view cell) {
-  std::string out;
-  out.reserve(cell.size());
+void DecodeEscapes(std::string_view cell, std::string& out) {
+  out.clear();
   for (std::size_t i = 0; i < cell.size(); ++i) {
     const char control = cell[i] == '\\' && i + 1 < cell.size() ? ControlOf(cell[i + 1]) : 0;
     if (control) {
@@ -73,15 +72,85 @@ std::string DecodeEscapes(std::string_view cell) {
       out.push_back(cell[i]);
     }
   }
-  return out;
 }
 
-dataset::Value CellValue(std::string_view raw, bool numbers) {
-  std::string text = raw.find('\\') == std::string_view::npos ? std::string(raw) : DecodeEscapes(raw);
-  double number = 0;
-  if (numbers && ParseCsvNumber(text, &number)) return number;
-  return dataset::Value(std::move(text));
-}
+// Cuts the cells of one line and hands each, decoded, to the sink.
+class LineReader {
+ public:
+  LineReader(CsvSink& sink, CsvNumbers numbers) : sink_(sink), numbers_(numbers) {}
+
+  void Read(std::string_view line) {
+    const std::size_t n = line.size();
+    // The line is read as if a "," followed it.
+    auto comma_from = [&](std::size_t from) {
+      const std::size_t c = line.find(',', from);
+      return c == std::string_view::npos ? n : c;
+    };
+    first_ = true;
+    std::size_t pos = 0;
+    do {
+      if (pos < n && line[pos] == '"') {
+        quoted_.clear();
+        std::size_t from = pos + 1;
+        for (;;) {
+          const std::size_t q = line.find('"', from);
+          if (q == std::string_view::npos) throw CsvError(kUnmatchedQuoteMessage);
+          if (q + 1 < n && line[q + 1] == '"') {
+            quoted_.append(line.substr(from, q + 1 - from));
+            from = q + 2;
+            continue;
+          }
+          quoted_.append(line.substr(from, q - from));
+          // Whatever stands between the closing quote and the next comma is dropped.
+          pos = comma_from(q + 1) + 1;
+          break;
+        }
+        Cell(quoted_);
+      } else {
+        const std::size_t c = comma_from(pos);
+        Cell(line.substr(pos, c - pos));
+        pos = c + 1;
+      }
+    } while (pos <= n);
+    sink_.EndRow();
+  }
+
+ private:
+  void Cell(std::string_view raw) {
+    if (raw.find('\\') != std::string_view::npos) {
+      DecodeEscapes(raw, decoded_);
+      raw = decoded_;
+    }
+    double number = 0;
+    if ((numbers_ == CsvNumbers::All || first_) && ParseCsvNumber(raw, &number))
+      sink_.Number(number);
+    else
+      sink_.Text(raw);
+    first_ = false;
+  }
+
+  CsvSink& sink_;
+  CsvNumbers numbers_;
+  bool first_ = true;
+  std::string quoted_;
+  std::string decoded_;
+};
+
+// Collects rows of values.
+class RowsSink : public CsvSink {
+ public:
+  void Number(double n) override { row_.emplace_back(n); }
+  void Text(std::string_view text) override { row_.emplace_back(text); }
+  void EndRow() override {
+    rows_.push_back(std::move(row_));
+    row_.clear();
+  }
+  std::vector<CsvRow>& rows() { return rows_; }
+
+ private:
+  CsvRow row_;
+  std::vector<CsvRow> rows_;
+};
 
 }  // namespace
 
@@ -198,57 +267,32 @@ bool ParseCsvNumber(std::string_view text, double* number) {
 }
 
 CsvRow ParseCsvLine(std::string_view line, CsvNumbers numbers) {
-  CsvRow row;
-  const std::size_t n = line.size();
-  // The line is read as if a "," followed it.
-  auto comma_from = [&](std::size_t from) {
-    const std::size_t c = line.find(',', from);
-    return c == std::string_view::npos ? n : c;
-  };
-  std::size_t pos = 0;
-  do {
-    if (pos < n && line[pos] == '"') {
-      std::string cell;
-      std::size_t from = pos + 1;
-      for (;;) {
-        const std::size_t q = line.find('"', from);
-        if (q == std::string_view::npos) throw CsvError(kUnmatchedQuoteMessage);
-        if (q + 1 < n && line[q + 1] == '"') {
-          cell.append(line.substr(from, q + 1 - from));
-          from = q + 2;
-          continue;
-        }
-        cell.append(line.substr(from, q - from));
-        // Whatever stands between the closing quote and the next comma is dropped.
-        pos = comma_from(q + 1) + 1;
-        break;
-      }
-      row.push_back(CellValue(cell, numbers == CsvNumbers::All || row.empty()));
-    } else {
-      const std::size_t c = comma_from(pos);
-      row.push_back(CellValue(line.substr(pos, c - pos), numbers == CsvNumbers::All || row.empty()));
-      pos = c + 1;
-    }
-  } while (pos <= n);
-  return row;
+  RowsSink sink;
+  LineReader(sink, numbers).Read(line);
+  return std::move(sink.rows().front());
 }
 
-std::vector<CsvRow> ReadCsv(std::string_view bytes, bool bom, CsvNumbers numbers) {
-  std::vector<CsvRow> rows;
-  if (bytes.size() < 3) return rows;
+void ScanCsv(std::string_view bytes, bool bom, CsvSink& sink, CsvNumbers numbers) {
+  if (bytes.size() < 3) return;
   if (bom) {
     if (!bytes.starts_with(kByteOrderMark)) throw CsvError(kNotUtf8Message);
     bytes.remove_prefix(kByteOrderMark.size());
   }
+  LineReader reader(sink, numbers);
   while (!bytes.empty()) {
     const std::size_t lf = bytes.find('\n');
     const std::string_view line = bytes.substr(0, lf);
     if (IsBlankLine(line)) break;
-    rows.push_back(ParseCsvLine(line, numbers));
+    reader.Read(line);
     if (lf == std::string_view::npos) break;
     bytes.remove_prefix(lf + 1);
   }
-  return rows;
+}
+
+std::vector<CsvRow> ReadCsv(std::string_view bytes, bool bom, CsvNumbers numbers) {
+  RowsSink sink;
+  ScanCsv(bytes, bom, sink, numbers);
+  return std::move(sink.rows());
 }
 
 std::vector<CsvRow> LoadCsv(const fs::path& path, bool bom) {

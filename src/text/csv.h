@@ -56,6 +56,18 @@ CsvRow ParseCsvLine(std::string_view line, CsvNumbers numbers = CsvNumbers::All)
 // TABs, CRs, VTs and FFs ends the reading.
 std::vector<CsvRow> ReadCsv(std::string_view bytes, bool bom, CsvNumbers numbers = CsvNumbers::All);
 
+// Receives the cells of a file as they are read: each cell as a number or a decoded text (the view lives
+// until the next call), then the end of its row.
+class CsvSink {
+ public:
+  virtual ~CsvSink() = default;
+  virtual void Number(double number) = 0;
+  virtual void Text(std::string_view text) = 0;
+  virtual void EndRow() = 0;
+};
+// ReadCsv without building rows: the same rules and errors, the cells handed to `sink`.
+void ScanCsv(std::string_view bytes, bool bom, CsvSink& sink, CsvNumbers numbers = CsvNumbers::All);
+
 // `load`: the rows of the file, none when it cannot be read.
 std::vector<CsvRow> LoadCsv(const fs::path& path, bool bom);
 // `save`: writes the file through a temporary file, so an earlier one stays whole until the new one is
