@@ -7,9 +7,18 @@
 
 namespace shipdata::app {
 
+namespace {
+
+// The registry is left to the end of the process: freeing every loaded dataset one by one costs about a
+// fifth of the run and gives nothing back to a process that is about to end.
+desk::ExportLibrary* left_to_exit = nullptr;
+
+}  // namespace
+
 int RunExport(const Invocation& invocation) {
   desk::RootInput input{desk::CurrentFolder(), invocation.args};
-  return desk::RunExporter(
+  std::unique_ptr<desk::ExportLibrary> library;
+  int code = desk::RunExporter(
       input,
       [&](const desk::ClientFolders& folders) {
         desk::DeskContext context;
@@ -17,7 +26,9 @@ int RunExport(const Invocation& invocation) {
         context.console = invocation.console;
         return std::make_unique<desk::DeskExportLibrary>(context);
       },
-      *invocation.console);
+      *invocation.console, desk::ExportList(), &library);
+  left_to_exit = library.release();
+  return code;
 }
 
 }  // namespace shipdata::app

@@ -74,7 +74,7 @@ bool RunExportCalls(ExportLibrary& library, const std::vector<ExportCall>& calls
 }
 
 int RunExporter(const RootInput& input, const ExportLibraryFactory& make_library, Console& console,
-                const std::vector<ExportCall>& calls) {
+                const std::vector<ExportCall>& calls, std::unique_ptr<ExportLibrary>* keep) {
   ClientFolders folders = DiscoverRoot(RootVariant::DatabaseExporter, input, console);
   // Requiring the two modules runs their own discovery from the same command line.
   DiscoverRoot(RootVariant::DatabaseTool, input, console);
@@ -85,7 +85,9 @@ int RunExporter(const RootInput& input, const ExportLibraryFactory& make_library
 
   std::unique_ptr<ExportLibrary> library = make_library(folders);
   if (!library) return 1;
-  return RunExportCalls(*library, calls, console) ? 0 : 1;
+  int code = RunExportCalls(*library, calls, console) ? 0 : 1;
+  if (keep) *keep = std::move(library);
+  return code;
 }
 
 }  // namespace shipdata::desk

@@ -47,9 +47,11 @@ using ExportLibraryFactory = std::function<std::unique_ptr<ExportLibrary>(const 
 
 // The whole run: root discovery and the start-up lines, then the calls in order, the key-0 check, the
 // listing and the localization pass. Returns the process exit code: 0, or 1 when a step failed (after the
-// output up to that step; nothing after it runs).
+// output up to that step; nothing after it runs). With `keep` the library (and every dataset it loaded) is
+// handed to the caller instead of being freed here.
 int RunExporter(const RootInput& input, const ExportLibraryFactory& make_library, Console& console,
-                const std::vector<ExportCall>& calls = ExportList());
+                const std::vector<ExportCall>& calls = ExportList(),
+                std::unique_ptr<ExportLibrary>* keep = nullptr);
 
 // The steps after the start-up: the calls, the key-0 check, the listing, the localization pass. True when
 // every step succeeded.
