@@ -34,6 +34,21 @@ Host::~Host() {
   vm_.reset();
 }
 
+bool Host::CallGlobal(const std::string& name, const std::vector<HostValue>& args, HostValue* result) {
+  lua_State* L = vm_->get();
+  lua_getglobal(L, name.c_str());
+  if (!lua_isfunction(L, -1)) {
+    lua_pop(L, 1);
+    console_->print("host: no global function " + name);
+    return false;
+  }
+  for (const HostValue& a : args) binder_->Push(L, a);
+  if (!scheduler_->CallOwned(0, static_cast<int>(args.size()), 1)) return false;
+  if (result) *result = binder_->ToHost(L, -1);
+  lua_pop(L, 1);
+  return true;
+}
+
 bool Host::DoString(std::string_view code, std::string* error) {
   lua_State* L = vm_->get();
   if (luaL_loadbuffer(L, code.data(), code.size(), "=(host)") != 0) {

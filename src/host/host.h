@@ -54,6 +54,10 @@ class Host {
   bool Call(const FunctorPtr& f, const std::vector<HostValue>& args = {}, HostValue* result = nullptr) {
     return binder_->Call(f, args, result);
   }
+  // Calls the global function `name` as the host calls a script entry point (OpenScene, OpenDialogBox,
+  // the script-component callbacks): under no thread. False, with a message printed, when no such
+  // function exists or it raised an error.
+  bool CallGlobal(const std::string& name, const std::vector<HostValue>& args = {}, HostValue* result = nullptr);
   // Adds an event at the current frame and time.
   void Record(std::string text) { log_.Record(scheduler_->frame(), scheduler_->now_ms(), std::move(text)); }
 

@@ -188,6 +188,21 @@ TEST_F(FakesTest, PolledAnswersComeInOrder) {
   EXPECT_EQ(Eval("answers"), "falsefalsetrue");
 }
 
+TEST_F(FakesTest, HostCallsScriptEntryPoints) {
+  Host& h = StartDeclared();
+  auto object = h.state().engine.NewObject("StartGamePanel");
+  Do("function OpenScene(name, obj) print(name .. ' ' .. tostring(obj and obj.name)) return 5 end "
+     "function Broken() error('broken') end");
+  HostValue result;
+  EXPECT_TRUE(h.CallGlobal("OpenScene", {HostValue("StartGamePanel"), HostValue(object)}, &result));
+  EXPECT_EQ(result.number(), 5);
+  EXPECT_TRUE(h.CallGlobal("OpenScene", {HostValue("Other")}));
+  EXPECT_FALSE(h.CallGlobal("Missing"));
+  EXPECT_FALSE(h.CallGlobal("Broken"));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"StartGamePanel StartGamePanel", "Other nil", "host: no global function Missing",
+                                               "callback: (host):1: broken"}));
+}
+
 TEST_F(FakesTest, DeviceFactsAreSettable) {
   Host& h = StartDeclared();
   h.state().device.available_ram = 1279;
