@@ -360,8 +360,8 @@ struct BinderApi {
       HostValue v;
       std::string error;
       if (!b->ToTyped(L, 3, m->sig.type, &v, &error)) return Error(L, "setting " + shown + "." + key + ": " + error);
-      b->Log(shown + "." + key + " = " + v.Format());
       if (impl && impl->get && !impl->set) return Error(L, shown + "." + key + " is read-only");
+      b->Log(shown + "." + key + " = " + v.Format());
       if (impl && impl->set) impl->set(b->host_, self, v);
       return 0;
     }
@@ -437,9 +437,9 @@ struct BinderApi {
       HostValue v;
       std::string error;
       if (!b->ToTyped(L, 3, m->sig.type, &v, &error)) return Error(L, "setting " + shown + "." + key + ": " + error);
-      b->Log(shown + "." + key + " = " + v.Format());
       const FakeMember* impl = b->FindImpl(c->fake->name, m->reach, true);
       if (impl && impl->get && !impl->set) return Error(L, shown + "." + key + " is read-only");
+      b->Log(shown + "." + key + " = " + v.Format());
       if (impl && impl->set) impl->set(b->host_, nullptr, v);
       return 0;
     }

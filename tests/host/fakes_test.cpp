@@ -98,6 +98,7 @@ TEST_F(FakesTest, StaticWritesReachTheHost) {
   std::string error;
   EXPECT_FALSE(h.DoString("Engine.Application.isEditor = true", &error));
   EXPECT_NE(error.find("Application.isEditor is read-only"), std::string::npos) << error;
+  EXPECT_EQ(h.log().Count("Application.isEditor"), 0);
 }
 
 TEST_F(FakesTest, SettersAndCallsAreLoggedInOrder) {
