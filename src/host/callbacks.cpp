@@ -23,10 +23,10 @@ bool CallbackList::Remove(const ObjectPtr& handle) {
 int CallbackList::Raise(Host& host, const std::vector<HostValue>& args) {
   auto snapshot = entries_;
   int called = 0;
-  for (const auto& [handle, f] : snapshot) {
-    bool present = std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == handle; });
+  for (const auto& entry : snapshot) {
+    bool present = std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == entry.first; });
     if (!present) continue;
-    host.Call(f, args);
+    host.Call(entry.second, args);
     ++called;
   }
   return called;

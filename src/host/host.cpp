@@ -36,7 +36,7 @@ Host::~Host() {
 
 bool Host::CallGlobal(const std::string& name, const std::vector<HostValue>& args, HostValue* result) {
   lua_State* L = vm_->get();
-  lua_getglobal(L, name.c_str());
+  lua::RawGetField(L, LUA_GLOBALSINDEX, name.c_str());
   if (!lua_isfunction(L, -1)) {
     lua_pop(L, 1);
     console_->print("host: no global function " + name);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/files.h"
+#include "lua/vm.h"
 
 namespace shipdata::host {
 
@@ -219,8 +220,9 @@ int Scheduler::RunFile(const std::string& path, lua_State* caller) {
     lua_settop(L, top);
     return 0;
   }
-  // The `main` this chunk defined, taken before any other chunk can replace it.
-  lua_getglobal(L, "main");
+  // The `main` this chunk defined, taken before any other chunk can replace it; read raw, outside any
+  // protected call.
+  lua::RawGetField(L, LUA_GLOBALSINDEX, "main");
   if (!lua_isfunction(L, -1)) {
     lua_settop(L, top);
     console_->print("RunFile: " + source + " defines no function main");
