@@ -1,10 +1,11 @@
-// One text form for the results of our matcher and of the VM's string.find / string.match, shared by the
-// differential test and the fuzz target.
+// Generated patterns and subjects, and one text form for the results of our matcher and of the VM's
+// string.find / string.match, shared by the differential tests and the fuzz target.
 #pragma once
 
 #include <lua.hpp>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,40 @@ inline std::string VmResult(lua_State* L, std::string_view subject, std::string_
     }
   }
   return out;
+}
+
+// Pattern pieces chosen to reach every construct, including faulty ones.
+inline const char* const kItems[] = {"a", "b", "c", ".", "%a", "%d", "%s", "%w", "%A", "%p", "%%", "%.", "%z",
+                              "[ab]", "[^a]", "[a-c]", "[%d_]", "[]a]", "[a-]", "%bab", "%b()", "%f[%w]",
+                              "%f[^a]", "(", ")", "()", "%1", "%2", "$", "^", "*", "-", "+", "?", "]",
+                              "[", "%", "%b", "%f", "%x", "%q", " ", "1", "_"};
+inline const char* const kSuffixes[] = {"*", "+", "-", "?"};
+inline const char kSubjectBytes[] = "aaab(c) 1_.%]-bb\xE9";
+
+inline std::string RandomPattern(std::mt19937& rng) {
+  std::string p;
+  if (rng() % 5 == 0) p += "^";
+  const int items = static_cast<int>(rng() % 5);
+  int repetitions = 0;
+  for (int i = 0; i < items; ++i) {
+    p += kItems[rng() % std::size(kItems)];
+    // Few repetitions keep the search small: the matcher backtracks like the VM's.
+    if (repetitions < 3 && rng() % 3 == 0) {
+      p += kSuffixes[rng() % std::size(kSuffixes)];
+      ++repetitions;
+    }
+  }
+  if (rng() % 6 == 0) p += "$";
+  return p;
+}
+
+// Random bytes, now and then around the pattern's own text so that literal pieces find their match.
+inline std::string RandomSubject(std::mt19937& rng, const std::string& pattern) {
+  std::string s;
+  const int n = static_cast<int>(rng() % 15);
+  for (int i = 0; i < n; ++i) s += kSubjectBytes[rng() % (sizeof kSubjectBytes - 1)];
+  if (rng() % 3 == 0) s.insert(rng() % (s.size() + 1), pattern);
+  return s;
 }
 
 }  // namespace shipdata::text
