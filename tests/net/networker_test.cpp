@@ -71,6 +71,21 @@ TEST(Networker, WithoutTheDefinitionTableTheLoadFails) {
   EXPECT_NE(std::string(lua_tostring(vm, -1)).find("module 'Net.MessageType' not found"), std::string::npos);
 }
 
+TEST(Networker, WithoutTheHookOrSignatureModuleTheirCallsFail) {
+  Console console = Console::Capturing();
+  lua::State vm(&console);
+  ASSERT_EQ(luaL_dostring(vm, "package.path = '" SHIPDATA_SOURCE_DIR "/tests/net/fixtures/networker/?.lua'\n"
+                              "package.loaded['Net.MessageType'] = {}\n"
+                              "package.preload['Net.ProtocalSignature'] = function() error('no such table') end\n"
+                              "N = require 'Networker'\n"
+                              "local ok, e = pcall(N.GetHookedMessages)\n"
+                              "assert(not ok and e:find(\"module 'NetMsgHook' not found\", 1, true), e)\n"
+                              "ok, e = pcall(N.GetMsgSignatureInfo)\n"
+                              "assert(not ok and e:find('no such table', 1, true), e)"),
+            0)
+      << lua_tostring(vm, -1);
+}
+
 struct MessageCase {
   MessageCase(const char* t, std::string c, std::string l, Sends s = {})
       : title(t), code(std::move(c)), log(std::move(l)), sends(std::move(s)) {}
