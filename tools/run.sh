@@ -11,6 +11,8 @@ mkdir -p work
 cp -r Client work/Client
 # The whole desk run on the copy: trims, reader classes, key-0 check, registry listing, localization.
 build/release/shipdata export "$PWD/work/Client" CHS | tee work/export.log
+# The protocol signature tables of the sample client's message definitions.
+build/release/shipdata signatures "$PWD/work/Client" | tee work/signatures.log
 client=work/Client/Assets
 echo
 echo "The desk run's outputs (in the copy work/Client; Client/ is unchanged):"
@@ -22,5 +24,5 @@ show "string bank" "$client/Shipdata/Database/CHS/_LocaleText.csv"
 show "text-id enumeration" "$client/Plugins/Client/Misc/Localization/TextDef.cs"
 show "help ids" "$client/Shipdata/Help"
 show "help list" "$client/Shipdata/FileRoot/Help.fls"
-# The protocol signature tables of the sample client's message definitions.
-build/release/shipdata signatures work/Client
+show "signatures for the host" "$client/Plugins/Net/Messages/ProtocalSignature.cs"
+show "signatures for the scripts" "$client/Shipdata/LuaRoot/Net/ProtocalSignature.lua"
