@@ -243,6 +243,12 @@ int Scheduler::RunFile(const std::string& path, lua_State* caller) {
 }
 
 void Scheduler::RunFrame(double frame_ms) {
+  // A frame asked for from inside a frame (a callback, an exit function) would resume running threads.
+  if (in_frame_) {
+    console_->print("RunFrame: a frame is running already");
+    return;
+  }
+  in_frame_ = true;
   ++frame_;
   now_ms_ += frame_ms;
   std::vector<Thread*> due = alive_;
@@ -251,6 +257,7 @@ void Scheduler::RunFrame(double frame_ms) {
     if (frame_ < t->wake_frame || now_ms_ < t->wake_ms) continue;
     Resume(t);
   }
+  in_frame_ = false;
 }
 
 void Scheduler::RunFrames(int count, double frame_ms) {

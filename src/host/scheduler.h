@@ -49,7 +49,8 @@ class Scheduler {
   // Runs a plain chunk (no thread), as the start-up script is run. False after printing the error.
   bool RunChunk(const std::string& path);
 
-  // Advances the clock by one frame of `frame_ms` and resumes the threads that are due.
+  // Advances the clock by one frame of `frame_ms` and resumes the threads that are due. Refused, with a
+  // message, while a frame is running.
   void RunFrame(double frame_ms);
   void RunFrames(int count, double frame_ms);
 
@@ -103,6 +104,7 @@ class Scheduler {
   int frame_ = 0;
   double now_ms_ = 0;
   int next_id_ = 1;
+  bool in_frame_ = false;
   std::map<int, std::unique_ptr<Thread>> threads_;
   std::vector<Thread*> alive_;  // ascending id
   std::vector<Context> context_;

@@ -231,6 +231,20 @@ TEST_F(SchedulerTest, ThreadFunctionsOutsideAThreadRaise) {
   EXPECT_EQ(Eval("LuaThread.GetSourceFile()"), "nil");
 }
 
+TEST_F(SchedulerTest, AFrameInsideAFrameIsRefused) {
+  Write("N.lua", "function main() print('first') end");
+  Write("M.lua", "function main() print('second') yield() print('second again') end");
+  StartWithHelpers();
+  host_->RunFile("N");
+  host_->RunFile("M");
+  // N ends during frame 1, and the hook asks for a frame while M is still due in that frame.
+  host_->scheduler().on_thread_end = [this](int) { host_->RunFrame(); };
+  host_->RunFrame();
+  EXPECT_EQ(host_->scheduler().frame(), 1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"first", "RunFrame: a frame is running already", "second"}));
+  EXPECT_TRUE(host_->scheduler().IsAlive(2));
+}
+
 TEST_F(SchedulerTest, ResumeOrderIsCreationOrderEveryFrame) {
   for (const char* name : {"P", "Q", "R"})
     Write(std::string(name) + ".lua",
