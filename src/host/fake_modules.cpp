@@ -13,6 +13,7 @@ const FakeModule kFakeModules[] = {
     {"UI, panels and the mission signal", RegisterUiFakes, InstallUiGlobals},
     {"device, settings and resources", RegisterDeviceFakes, nullptr},
     {"network service", RegisterNetworkFakes, InstallNetworkGlobals},
+    {"dataset service", [](FakeRegistry&, Host&) {}, InstallDatasetService},
 };
 
 }  // namespace

@@ -52,5 +52,6 @@ void RegisterWorldFakes(FakeRegistry& registry, Host& host);
 void RegisterUiFakes(FakeRegistry& registry, Host& host);
 void InstallUiGlobals(Host& host);
 void RegisterDeviceFakes(FakeRegistry& registry, Host& host);
+void InstallDatasetService(Host& host);
 
 }  // namespace shipdata::host

@@ -24,6 +24,7 @@ struct HostOptions {
   bool native_lua = true;         // sets USE_NATIVE_LUA and offers the NativeLua layer, else VekLuax
   bool binding = true;            // false: no global LuaTinker
   double frame_ms = 50;           // virtual time per frame
+  std::string dataset_folder;     // the host's dataset service `DBLib` reads here; empty: no DBLib
 };
 
 class Host {

@@ -1,6 +1,7 @@
 #include "lua/modules.h"
 
 #include "game/battle_prop_calculator.h"
+#include "game/device_tuning.h"
 #include "game/engine_ffi.h"
 #include "game/networker.h"
 #include "game/sigdef.h"
@@ -31,6 +32,8 @@ const ModuleEntry kModules[] = {
     {"std.xstr", OpenXstr},
     {"EngineFFI", game::OpenEngineFFI},
     {"LocalizeDatabase", OpenLocalizeDatabase},
+    {"GamePerformanceCaculate", game::OpenGamePerformanceCaculate},
+    {"DeviceInfo", game::OpenDeviceInfo},
     {nullptr, nullptr},
 };
 
