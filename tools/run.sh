@@ -26,3 +26,7 @@ show "help ids" "$client/Shipdata/Help"
 show "help list" "$client/Shipdata/FileRoot/Help.fls"
 show "signatures for the host" "$client/Plugins/Net/Messages/ProtocalSignature.cs"
 show "signatures for the scripts" "$client/Shipdata/LuaRoot/Net/ProtocalSignature.lua"
+# The script layer of the exported copy started in the stand-in host: five seconds of virtual time.
+echo
+echo "The script layer in the stand-in host (100 frames of 50 ms):"
+build/release/clienthost --frames 100 --frame-ms 50 work/Client

@@ -27,6 +27,7 @@ const char kUsage[] =
     "  --frame-ms MS    virtual milliseconds per frame (default 50)\n"
     "  --no-binding     run without the binding object LuaTinker\n"
     "  --vekluax        leave USE_NATIVE_LUA unset, so the VekLuax binding layer is the one offered\n"
+    "  --area AREA      the data area whose datasets the host's DBLib serves (default CHS)\n"
     "  -h, --help       this text\n"
     "\n"
     "Exit status: 0 done; 1 missing script root, failed start-up chunk or a thread script not started;\n"
@@ -53,6 +54,7 @@ int RunClientHost(const std::vector<std::string>& args, Console& console) {
   std::string root = ".";
   bool root_given = false;
   std::string startup = "Startup";
+  std::string area = "CHS";
   std::vector<std::string> threads;
   bool threads_given = false;
   double frames = 100;
@@ -80,6 +82,8 @@ int RunClientHost(const std::vector<std::string>& args, Console& console) {
     } else if (a == "--frame-ms") {
       if (!value(&v) || !ParseNumber(v, 0.001, 1e7, &options.frame_ms))
         return Usage("--frame-ms needs a number of milliseconds above 0");
+    } else if (a == "--area") {
+      if (!value(&area) || area.empty()) return Usage("--area needs an area name such as CHS");
     } else if (a == "--no-binding") {
       options.binding = false;
     } else if (a == "--vekluax") {
@@ -102,6 +106,7 @@ int RunClientHost(const std::vector<std::string>& args, Console& console) {
     return 1;
   }
   options.script_root = script_root.string();
+  options.dataset_folder = (std::filesystem::path(root) / "Assets" / "Shipdata" / "Database" / area).string();
   Host host(&console, options);
   int status = 0;
   if (!startup.empty() && !host.RunChunk(startup)) status = 1;
