@@ -64,7 +64,8 @@ int RunReserialize(const Invocation& invocation) {
     dataset::TableRef table = loader.Loaded(name);
     std::string path = table->get(dataset::Value("__sourcefile")).as_text();
     // The reserved keys are the loader's, not the file's.
-    auto records = std::make_shared<dataset::Table>(*table);
+    dataset::TableRef records = dataset::Table::Make();
+    *records = *table;
     records->set(dataset::Value("__name"), dataset::Value());
     records->set(dataset::Value("__sourcefile"), dataset::Value());
     std::string local_name = desk::PathParts(desk::PathNameOf(name)).back();

@@ -238,9 +238,20 @@ class Lexer {
 
   void SkipSpaceAndComments() {
     for (;;) {
-      while (p_ != end_ && Is(*p_, kSpace)) {
-        if (Is(*p_, kNewline)) Newline();
-        else ++p_;
+      while (p_ != end_) {
+        // Indentation comes in long runs of blanks.
+        if (end_ - p_ >= 8) {
+          std::uint64_t w;
+          std::memcpy(&w, p_, 8);
+          if (w == 0x2020202020202020ull) {
+            p_ += 8;
+            continue;
+          }
+        }
+        char c = *p_;
+        if (c == ' ' || c == '\t' || c == '\v' || c == '\f') ++p_;
+        else if (c == '\n' || c == '\r') Newline();
+        else break;
       }
       if (p_ + 1 < end_ && p_[0] == '-' && p_[1] == '-') {
         tok_.start = p_;

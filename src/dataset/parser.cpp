@@ -1,5 +1,6 @@
 #include "dataset/parser.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -9,33 +10,131 @@ namespace shipdata::dataset {
 
 namespace {
 
+// Equal key texts of one chunk share one stored text.
+class KeyPool {
+ public:
+  ~KeyPool() {
+    for (detail::TextNode* n : slots_)
+      if (n) detail::ValueAccess::Drop(n);
+  }
+
+  Value Get(std::string_view s) {
+    if (slots_.empty()) slots_.assign(256, nullptr);
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      detail::TextNode* n = slots_[i];
+      if (!n) break;
+      if (n->text.size() == s.size() && std::memcmp(n->text.data(), s.data(), s.size()) == 0)
+        return detail::ValueAccess::Shared(n);
+    }
+    detail::TextNode* n = detail::ValueAccess::NewText(s);
+    detail::ValueAccess::Retain(n);
+    Insert(n, h);
+    if (++count_ * 2 > slots_.size()) Grow();
+    return detail::ValueAccess::Shared(n);
+  }
+
+ private:
+  void Insert(detail::TextNode* n, std::uint64_t h) {
+    std::size_t mask = slots_.size() - 1;
+    std::size_t i = h & mask;
+    while (slots_[i]) i = (i + 1) & mask;
+    slots_[i] = n;
+  }
+  void Grow() {
+    std::vector<detail::TextNode*> old(slots_.size() * 2, nullptr);
+    old.swap(slots_);
+    for (detail::TextNode* n : old) {
+      if (!n) continue;
+      std::uint64_t h = 1469598103934665603ull;
+      for (char c : n->text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+      Insert(n, h);
+    }
+  }
+
+  std::vector<detail::TextNode*> slots_;
+  std::size_t count_ = 0;
+};
+
+// Collects each constructor's stores in the VM's order and makes the table when the constructor closes:
+// directly from its parts when no two stores meet, else by replaying the stores.
 class ValueSink {
  public:
-  void BeginTable() { stack_.emplace_back(Table::Make()); }
-  void EndTable() {}
+  void BeginTable() { frames_.push_back(ops_.size()); }
+
+  void EndTable() {
+    std::size_t start = frames_.back();
+    frames_.pop_back();
+    std::size_t items = 0;
+    bool direct = true;
+    for (std::size_t i = start; i < ops_.size(); ++i) {
+      if (ops_[i].value.is_nil()) direct = false;
+      if (ops_[i].item) ++items;
+    }
+    const Value* last = nullptr;
+    KeyLess less;
+    for (std::size_t i = start; i < ops_.size() && direct; ++i) {
+      const Op& op = ops_[i];
+      if (op.item) continue;
+      if (op.key.is_number()) {
+        double k = op.key.as_number();
+        if (k >= 1 && k <= static_cast<double>(items + 1) && IsIntegerKey(k)) direct = false;
+      }
+      if (last && !less(*last, op.key)) direct = false;
+      last = &op.key;
+    }
+    TableRef t;
+    if (direct) {
+      std::vector<Value> array;
+      array.reserve(items);
+      Table::Entries entries;
+      entries.reserve(ops_.size() - start - items);
+      for (std::size_t i = start; i < ops_.size(); ++i) {
+        if (ops_[i].item) array.push_back(std::move(ops_[i].value));
+        else entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
+      }
+      t = Table::FromParts(std::move(array), std::move(entries));
+    } else {
+      t = Table::Make();
+      for (std::size_t i = start; i < ops_.size(); ++i) t->set(ops_[i].key, std::move(ops_[i].value));
+    }
+    ops_.resize(start);
+    stack_.emplace_back(std::move(t));
+  }
+
   void Scalar(const grammar::Scalar& s) { stack_.push_back(ToValue(s)); }
-  void Key(const grammar::Scalar& s) { stack_.push_back(ToValue(s)); }
+  void Key(const grammar::Scalar& s) {
+    if (s.kind == grammar::Scalar::Text) stack_.push_back(pool_.Get(s.text));
+    else if (s.kind == grammar::Scalar::Number && s.number == 0) stack_.emplace_back(0.0);
+    else stack_.push_back(ToValue(s));
+  }
   void SetField() {
-    Value value = std::move(stack_.back());
+    Op& op = ops_.emplace_back();
+    op.value = std::move(stack_.back());
     stack_.pop_back();
-    Value key = std::move(stack_.back());
+    op.key = std::move(stack_.back());
     stack_.pop_back();
-    stack_.back().as_table()->set(key, std::move(value));
   }
   void SetIndex(long index) {
-    Value value = std::move(stack_.back());
+    Op& op = ops_.emplace_back();
+    op.key = Value(static_cast<double>(index));
+    op.value = std::move(stack_.back());
+    op.item = true;
     stack_.pop_back();
-    Table& t = *stack_.back().as_table();
-    if (!value.is_nil() && static_cast<std::size_t>(index) == t.array().size() + 1)
-      t.append(std::move(value));
-    else
-      t.set(Value(static_cast<double>(index)), std::move(value));
   }
   void DropKeyValue() { stack_.resize(stack_.size() - 2); }
 
   Value Take() { return stack_.empty() ? Value() : std::move(stack_.back()); }
 
  private:
+  struct Op {
+    Value key;
+    Value value;
+    bool item = false;
+  };
+
   static Value ToValue(const grammar::Scalar& s) {
     switch (s.kind) {
       case grammar::Scalar::Boolean: return Value(s.boolean);
@@ -46,6 +145,9 @@ class ValueSink {
   }
 
   std::vector<Value> stack_;
+  std::vector<Op> ops_;
+  std::vector<std::size_t> frames_;
+  KeyPool pool_;
 };
 
 template <bool kChunk>

@@ -1,8 +1,11 @@
 #include "dataset/value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <stdexcept>
+#include <variant>
 
 namespace shipdata::dataset {
 
@@ -18,14 +21,23 @@ const char* KindName(Kind kind) {
   return "?";
 }
 
+Value::Value(std::string s) : kind_(Kind::Text) { s_ = new detail::TextNode{1, std::move(s)}; }
+
+Value::Value(TableRef t) : kind_(t ? Kind::Table : Kind::Nil) {
+  raw_ = 0;
+  if (t) new (&t_) TableRef(std::move(t));
+}
+
+void Value::ThrowKind(Kind) const { throw std::bad_variant_access(); }
+
 bool Value::operator==(const Value& other) const {
-  if (kind() != other.kind()) return false;
-  switch (kind()) {
+  if (kind_ != other.kind_) return false;
+  switch (kind_) {
     case Kind::Nil: return true;
-    case Kind::Boolean: return as_boolean() == other.as_boolean();
-    case Kind::Number: return as_number() == other.as_number();
-    case Kind::Text: return as_text() == other.as_text();
-    case Kind::Table: return as_table() == other.as_table();
+    case Kind::Boolean: return b_ == other.b_;
+    case Kind::Number: return n_ == other.n_;
+    case Kind::Text: return s_ == other.s_ || s_->text == other.s_->text;
+    case Kind::Table: return t_ == other.t_;
     case Kind::Function: return true;
   }
   return false;
@@ -42,7 +54,20 @@ int KeyRank(Kind kind) {
   }
 }
 
+int CompareBytes(std::string_view x, std::string_view y) {
+  std::size_t n = x.size() < y.size() ? x.size() : y.size();
+  int c = n ? std::memcmp(x.data(), y.data(), n) : 0;  // memcmp compares unsigned bytes
+  if (c != 0) return c;
+  return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+}
+
 const Value kNil;
+
+// Keys are stored normalised: -0 as 0.
+Value NormalKey(const Value& key) {
+  if (key.is_number() && key.as_number() == 0) return Value(0.0);
+  return key;
+}
 
 }  // namespace
 
@@ -51,13 +76,7 @@ bool KeyLess::operator()(const Value& a, const Value& b) const {
   if (ra != rb) return ra < rb;
   switch (a.kind()) {
     case Kind::Number: return a.as_number() < b.as_number();
-    case Kind::Text: {
-      const std::string& x = a.as_text();
-      const std::string& y = b.as_text();
-      std::size_t n = x.size() < y.size() ? x.size() : y.size();
-      int c = n ? std::memcmp(x.data(), y.data(), n) : 0;  // memcmp compares unsigned bytes
-      return c != 0 ? c < 0 : x.size() < y.size();
-    }
+    case Kind::Text: return CompareBytes(a.as_text(), b.as_text()) < 0;
     case Kind::Boolean: return !a.as_boolean() && b.as_boolean();
     default: return false;
   }
@@ -67,23 +86,57 @@ bool IsIntegerKey(double n) {
   return std::isfinite(n) && std::floor(n) == n && std::fabs(n) < 9007199254740992.0;
 }
 
+Table::Entries::iterator Table::Find(const Value& key) {
+  return std::lower_bound(entries_.begin(), entries_.end(), key,
+                          [](const std::pair<Value, Value>& e, const Value& k) { return KeyLess()(e.first, k); });
+}
+
 const Value& Table::get(const Value& key) const {
   if (key.is_number()) return get(key.as_number());
-  auto it = entries_.find(key);
-  return it == entries_.end() ? kNil : it->second;
+  if (key.is_text()) return get(std::string_view(key.as_text()));
+  auto it = const_cast<Table*>(this)->Find(key);
+  return it != entries_.end() && !KeyLess()(key, it->first) ? it->second : kNil;
 }
 
 const Value& Table::get(std::string_view key) const {
-  auto it = entries_.find(Value(key));
-  return it == entries_.end() ? kNil : it->second;
+  // Text keys follow the number keys.
+  auto first = std::partition_point(entries_.begin(), entries_.end(),
+                                    [](const std::pair<Value, Value>& e) { return e.first.is_number(); });
+  auto it = std::lower_bound(first, entries_.end(), key, [](const std::pair<Value, Value>& e, std::string_view k) {
+    return e.first.is_text() && CompareBytes(e.first.as_text(), k) < 0;
+  });
+  return it != entries_.end() && it->first.is_text() && it->first.as_text() == key ? it->second : kNil;
 }
 
 const Value& Table::get(double key) const {
   if (key >= 1 && key <= static_cast<double>(array_.size()) && std::floor(key) == key)
     return array_[static_cast<std::size_t>(key) - 1];
   if (key == 0) key = 0.0;  // -0 and 0 are one key
-  auto it = entries_.find(Value(key));
-  return it == entries_.end() ? kNil : it->second;
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), key, [](const std::pair<Value, Value>& e, double k) {
+    return e.first.is_number() && e.first.as_number() < k;
+  });
+  return it != entries_.end() && it->first.is_number() && it->first.as_number() == key ? it->second : kNil;
+}
+
+// Moves the run of integer keys that now continues the array part out of the other entries.
+void Table::PullRun() {
+  bool moved = false;
+  auto it = entries_.begin();
+  for (;;) {
+    double next = static_cast<double>(array_.size() + 1);
+    it = std::lower_bound(it, entries_.end(), next, [](const std::pair<Value, Value>& e, double k) {
+      return e.first.is_number() && e.first.as_number() < k;
+    });
+    if (it == entries_.end() || !it->first.is_number() || it->first.as_number() != next) break;
+    array_.push_back(std::move(it->second));
+    it->first = Value();  // marked for removal
+    moved = true;
+    ++it;
+  }
+  if (moved)
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [](const std::pair<Value, Value>& e) { return e.first.is_nil(); }),
+                   entries_.end());
 }
 
 void Table::set(const Value& raw_key, Value value) {
@@ -91,10 +144,8 @@ void Table::set(const Value& raw_key, Value value) {
   if (raw_key.is_number() && std::isnan(raw_key.as_number())) throw std::invalid_argument("table index is NaN");
   if (raw_key.is_table() || raw_key.is_function())
     throw std::invalid_argument(std::string("table index is a ") + KindName(raw_key.kind()));
-  Value key = raw_key;
-  if (key.is_number() && key.as_number() == 0) key = Value(0.0);
-  if (key.is_number() && IsIntegerKey(key.as_number()) && key.as_number() >= 1) {
-    double k = key.as_number();
+  if (raw_key.is_number() && IsIntegerKey(raw_key.as_number()) && raw_key.as_number() >= 1) {
+    double k = raw_key.as_number();
     std::size_t n = array_.size();
     if (k <= static_cast<double>(n)) {
       std::size_t i = static_cast<std::size_t>(k) - 1;
@@ -102,36 +153,69 @@ void Table::set(const Value& raw_key, Value value) {
         array_[i] = std::move(value);
         return;
       }
-      // Removing from inside the array part: the keys after the gap move to the other entries.
-      for (std::size_t j = i + 1; j < n; ++j)
-        entries_.emplace(Value(static_cast<double>(j + 1)), std::move(array_[j]));
+      // Removing from inside the array part: the keys after the gap move to the other entries, where no
+      // key lies between them.
+      Entries tail;
+      tail.reserve(n - i - 1);
+      for (std::size_t j = i + 1; j < n; ++j) tail.emplace_back(Value(static_cast<double>(j + 1)), std::move(array_[j]));
       array_.resize(i);
+      if (!tail.empty()) {
+        auto at = Find(tail.front().first);
+        entries_.insert(at, std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+      }
       return;
     }
     if (k == static_cast<double>(n + 1)) {
-      if (value.is_nil()) {
-        entries_.erase(key);
-        return;
-      }
+      if (value.is_nil()) return;  // no entry holds key n + 1
       array_.push_back(std::move(value));
-      // Pull in the run of keys that now continues the array part.
-      for (;;) {
-        auto it = entries_.find(Value(static_cast<double>(array_.size() + 1)));
-        if (it == entries_.end()) break;
-        array_.push_back(std::move(it->second));
-        entries_.erase(it);
-      }
+      if (!entries_.empty() && entries_.front().first.is_number()) PullRun();
       return;
     }
   }
-  if (value.is_nil()) {
-    entries_.erase(key);
+  Value key = NormalKey(raw_key);
+  // Readers set keys mostly in ascending order.
+  if (entries_.empty() || KeyLess()(entries_.back().first, key)) {
+    if (!value.is_nil()) entries_.emplace_back(std::move(key), std::move(value));
     return;
   }
-  entries_.insert_or_assign(std::move(key), std::move(value));
+  auto it = Find(key);
+  bool found = it != entries_.end() && !KeyLess()(key, it->first);
+  if (value.is_nil()) {
+    if (found) entries_.erase(it);
+  } else if (found) {
+    it->second = std::move(value);
+  } else {
+    entries_.emplace(it, std::move(key), std::move(value));
+  }
 }
 
 void Table::append(Value value) { set(Value(static_cast<double>(array_.size() + 1)), std::move(value)); }
+
+TableRef Table::FromParts(std::vector<Value> array, Entries entries) {
+  TableRef t = Make();
+  bool array_ok = true;
+  for (const Value& v : array)
+    if (v.is_nil()) array_ok = false;
+  bool entries_ok = true;
+  KeyLess less;
+  double next = static_cast<double>(array.size() + 1);
+  for (std::size_t i = 0; i < entries.size() && entries_ok; ++i) {
+    const Value& k = entries[i].first;
+    if (k.is_nil() || k.is_table() || k.is_function() || entries[i].second.is_nil() ||
+        (k.is_number() && (std::isnan(k.as_number()) || (k.as_number() == 0 && std::signbit(k.as_number())) ||
+                           (k.as_number() >= 1 && k.as_number() <= next && IsIntegerKey(k.as_number())))) ||
+        (i > 0 && !less(entries[i - 1].first, k)))
+      entries_ok = false;
+  }
+  if (array_ok && entries_ok) {
+    t->array_ = std::move(array);
+    t->entries_ = std::move(entries);
+    return t;
+  }
+  for (std::size_t i = 0; i < array.size(); ++i) t->set(Value(static_cast<double>(i + 1)), std::move(array[i]));
+  for (auto& [k, v] : entries) t->set(k, std::move(v));
+  return t;
+}
 
 bool DeepEqual(const Value& a, const Value& b) {
   if (a.kind() != b.kind()) return false;
@@ -143,6 +227,7 @@ bool DeepEqual(const Value& a, const Value& b) {
     case Kind::Table: {
       const Table& x = *a.as_table();
       const Table& y = *b.as_table();
+      if (&x == &y) return true;
       if (x.array().size() != y.array().size() || x.entries().size() != y.entries().size()) return false;
       for (std::size_t i = 0; i < x.array().size(); ++i)
         if (!DeepEqual(x.array()[i], y.array()[i])) return false;

@@ -1,19 +1,49 @@
 // The dataset value model: what a dataset chunk describes, independent of files, layouts and the VM.
+//
+// A Value is 16 bytes: a kind and a number, a boolean, or a counted reference to a shared text or table.
+// Copies of texts and tables share the same object, so a tree read from a 2 MB file stays within a few
+// times its size, and texts that the reader met more than once (field names) are stored once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <utility>
 #include <vector>
 
 namespace shipdata::dataset {
 
 class Table;
-using TableRef = std::shared_ptr<Table>;
+class Value;
+
+// Shared ownership of a table, with the face of std::shared_ptr (->, *, get(), use_count(), bool, ==).
+// Counting is not thread-safe: a tree belongs to one thread at a time.
+class TableRef {
+ public:
+  TableRef() = default;
+  TableRef(std::nullptr_t) {}
+  // Takes a share of `t` (a table made with `new`, as Table::Make does).
+  explicit TableRef(Table* t);
+  TableRef(const TableRef& other);
+  TableRef(TableRef&& other) noexcept : t_(other.t_) { other.t_ = nullptr; }
+  TableRef& operator=(const TableRef& other);
+  TableRef& operator=(TableRef&& other) noexcept;
+  ~TableRef() { reset(); }
+
+  Table* get() const { return t_; }
+  Table& operator*() const { return *t_; }
+  Table* operator->() const { return t_; }
+  explicit operator bool() const { return t_ != nullptr; }
+  long use_count() const;
+  void reset();
+
+  friend bool operator==(const TableRef& a, const TableRef& b) { return a.t_ == b.t_; }
+  friend bool operator==(const TableRef& a, std::nullptr_t) { return a.t_ == nullptr; }
+
+ private:
+  Table* t_ = nullptr;
+};
 
 // An opaque mark for a function value: datasets never hold one, but a table read from the VM may, and
 // every layout leaves it out.
@@ -25,41 +55,110 @@ enum class Kind : std::uint8_t { Nil, Boolean, Number, Text, Table, Function };
 
 const char* KindName(Kind kind);  // "nil", "boolean", "number", "string", "table", "function"
 
+namespace detail {
+struct TextNode {
+  std::uint32_t refs;
+  std::string text;
+};
+struct ValueAccess;
+}  // namespace detail
+
 class Value {
  public:
-  Value() = default;
-  Value(std::nullptr_t) {}
-  Value(bool b) : v_(b) {}
-  Value(double n) : v_(n) {}
-  Value(int n) : v_(static_cast<double>(n)) {}
-  Value(long n) : v_(static_cast<double>(n)) {}
-  Value(long long n) : v_(static_cast<double>(n)) {}
-  Value(std::string s) : v_(std::move(s)) {}
-  Value(std::string_view s) : v_(std::string(s)) {}
-  Value(const char* s) : v_(std::string(s)) {}
-  Value(TableRef t) : v_(std::move(t)) {}
-  Value(Function f) : v_(f) {}
+  Value() : kind_(Kind::Nil) { n_ = 0; }
+  Value(std::nullptr_t) : Value() {}
+  Value(bool b) : kind_(Kind::Boolean) { b_ = b; }
+  Value(double n) : kind_(Kind::Number) { n_ = n; }
+  Value(int n) : Value(static_cast<double>(n)) {}
+  Value(long n) : Value(static_cast<double>(n)) {}
+  Value(long long n) : Value(static_cast<double>(n)) {}
+  Value(unsigned n) : Value(static_cast<double>(n)) {}
+  Value(unsigned long n) : Value(static_cast<double>(n)) {}
+  Value(unsigned long long n) : Value(static_cast<double>(n)) {}
+  Value(std::string s);
+  Value(std::string_view s) : Value(std::string(s)) {}
+  Value(const char* s) : Value(std::string(s)) {}
+  Value(TableRef t);
+  Value(Function) : kind_(Kind::Function) { n_ = 0; }
 
-  Kind kind() const { return static_cast<Kind>(v_.index()); }
-  bool is_nil() const { return kind() == Kind::Nil; }
-  bool is_boolean() const { return kind() == Kind::Boolean; }
-  bool is_number() const { return kind() == Kind::Number; }
-  bool is_text() const { return kind() == Kind::Text; }
-  bool is_table() const { return kind() == Kind::Table; }
-  bool is_function() const { return kind() == Kind::Function; }
+  Value(const Value& other) : kind_(other.kind_) {
+    raw_ = other.raw_;
+    Retain();
+  }
+  Value(Value&& other) noexcept : kind_(other.kind_) {
+    raw_ = other.raw_;
+    other.kind_ = Kind::Nil;
+  }
+  Value& operator=(const Value& other) {
+    if (this != &other) {
+      Value copy(other);
+      Swap(copy);
+    }
+    return *this;
+  }
+  Value& operator=(Value&& other) noexcept {
+    if (this != &other) {
+      Release();
+      kind_ = other.kind_;
+      raw_ = other.raw_;
+      other.kind_ = Kind::Nil;
+    }
+    return *this;
+  }
+  ~Value() { Release(); }
+
+  Kind kind() const { return kind_; }
+  bool is_nil() const { return kind_ == Kind::Nil; }
+  bool is_boolean() const { return kind_ == Kind::Boolean; }
+  bool is_number() const { return kind_ == Kind::Number; }
+  bool is_text() const { return kind_ == Kind::Text; }
+  bool is_table() const { return kind_ == Kind::Table; }
+  bool is_function() const { return kind_ == Kind::Function; }
 
   // Accessors require the matching kind (checked with an exception, never undefined).
-  bool as_boolean() const { return std::get<bool>(v_); }
-  double as_number() const { return std::get<double>(v_); }
-  const std::string& as_text() const { return std::get<std::string>(v_); }
-  const TableRef& as_table() const { return std::get<TableRef>(v_); }
+  bool as_boolean() const {
+    Check(Kind::Boolean);
+    return b_;
+  }
+  double as_number() const {
+    Check(Kind::Number);
+    return n_;
+  }
+  const std::string& as_text() const {
+    Check(Kind::Text);
+    return s_->text;
+  }
+  const TableRef& as_table() const {
+    Check(Kind::Table);
+    return t_;
+  }
 
   // Raw equality as the VM's rawequal: tables by identity, numbers by value (so NaN != NaN).
   bool operator==(const Value& other) const;
   bool operator!=(const Value& other) const { return !(*this == other); }
 
+  void Swap(Value& other) noexcept {
+    std::swap(kind_, other.kind_);
+    std::swap(raw_, other.raw_);
+  }
+
  private:
-  std::variant<std::monostate, bool, double, std::string, TableRef, Function> v_;
+  friend struct detail::ValueAccess;
+  void Check(Kind k) const {
+    if (kind_ != k) ThrowKind(k);
+  }
+  [[noreturn]] void ThrowKind(Kind wanted) const;
+  void Retain() const;
+  void Release();
+
+  Kind kind_;
+  union {
+    bool b_;
+    double n_;
+    detail::TextNode* s_;
+    TableRef t_;
+    std::uint64_t raw_;
+  };
 };
 
 // Order of the keys outside a table's array part, the serializer's order: numbers ascending, then texts
@@ -76,9 +175,22 @@ struct KeyLess {
 // rely on it without recomputing.
 class Table {
  public:
-  using Entries = std::map<Value, Value, KeyLess>;
+  // Sorted by key (KeyLess), one entry per key.
+  using Entries = std::vector<std::pair<Value, Value>>;
 
-  static TableRef Make() { return std::make_shared<Table>(); }
+  Table() = default;
+  Table(const Table& other) : array_(other.array_), entries_(other.entries_) {}
+  Table& operator=(const Table& other) {
+    array_ = other.array_;
+    entries_ = other.entries_;
+    return *this;
+  }
+
+  static TableRef Make() { return TableRef(new Table()); }
+  // A table from its two parts as a reader collected them: `array` is the array part, `entries` every
+  // other entry in KeyLess order with unique keys and no nil values. Parts that break the rules are stored
+  // entry by entry instead, with the same result as setting each.
+  static TableRef FromParts(std::vector<Value> array, Entries entries);
 
   // Nil when absent.
   const Value& get(const Value& key) const;
@@ -106,8 +218,71 @@ class Table {
   std::size_t length() const { return array_.size(); }
 
  private:
+  friend class TableRef;
+  friend class Value;
+  Entries::iterator Find(const Value& key);
+  void PullRun();
+
+  std::uint32_t refs_ = 0;
   std::vector<Value> array_;
   Entries entries_;
+};
+
+inline TableRef::TableRef(Table* t) : t_(t) {
+  if (t_) ++t_->refs_;
+}
+inline TableRef::TableRef(const TableRef& other) : t_(other.t_) {
+  if (t_) ++t_->refs_;
+}
+inline TableRef& TableRef::operator=(const TableRef& other) {
+  TableRef copy(other);
+  std::swap(t_, copy.t_);
+  return *this;
+}
+inline TableRef& TableRef::operator=(TableRef&& other) noexcept {
+  if (this != &other) {
+    reset();
+    t_ = other.t_;
+    other.t_ = nullptr;
+  }
+  return *this;
+}
+inline long TableRef::use_count() const { return t_ ? static_cast<long>(t_->refs_) : 0; }
+inline void TableRef::reset() {
+  Table* t = t_;
+  t_ = nullptr;
+  if (t && --t->refs_ == 0) delete t;
+}
+
+inline void Value::Retain() const {
+  if (kind_ == Kind::Text) ++s_->refs;
+  else if (kind_ == Kind::Table) ++t_.get()->refs_;
+}
+
+inline void Value::Release() {
+  if (kind_ == Kind::Text) {
+    if (--s_->refs == 0) delete s_;
+  } else if (kind_ == Kind::Table) {
+    t_.reset();
+  }
+  kind_ = Kind::Nil;
+}
+
+// For readers that share one stored text among many values (equal field names of a dataset).
+struct detail::ValueAccess {
+  static detail::TextNode* NewText(std::string_view s) { return new detail::TextNode{0, std::string(s)}; }
+  // The node must stay alive while the pool holds it: the pool keeps one share of its own.
+  static Value Shared(detail::TextNode* node) {
+    Value v;
+    v.kind_ = Kind::Text;
+    v.s_ = node;
+    ++node->refs;
+    return v;
+  }
+  static void Retain(detail::TextNode* node) { ++node->refs; }
+  static void Drop(detail::TextNode* node) {
+    if (--node->refs == 0) delete node;
+  }
 };
 
 // True when the number is an integer that a table key can hold exactly (|n| < 2^53).
