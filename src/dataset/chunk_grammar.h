@@ -23,8 +23,8 @@ namespace shipdata::dataset::grammar {
 
 // Positional items per flush in the VM's constructor code.
 inline constexpr long kItemsPerFlush = 50;
-// The VM's limit of nested syntax levels.
-inline constexpr int kMaxLevels = 200;
+// The VM's limit of nested syntax levels, as a chunk loaded from C meets it.
+inline constexpr int kMaxLevels = 199;
 
 enum CharClass : std::uint8_t { kSpace = 1, kDigit = 2, kNameStart = 4, kNameChar = 8, kNewline = 16 };
 
@@ -206,7 +206,9 @@ class Lexer {
       case '>': return Symbol(Tok::BinOp, Peek('=') ? 2 : 1);
       case '~': return Peek('=') ? Symbol(Tok::BinOp, 2) : Symbol(Tok::Other, 1);
       case '.':
-        if (Peek('.')) return (p_ + 2 != end_ && p_[2] == '.') ? Symbol(Tok::Other, 3) : Symbol(Tok::BinOp, 2);
+        // As with numerals, a NUL byte passes for a further '.'.
+        if (Peek('.') || Peek('\0'))
+          return (p_ + 2 != end_ && (p_[2] == '.' || p_[2] == '\0')) ? Symbol(Tok::Other, 3) : Symbol(Tok::BinOp, 2);
         return Symbol(Tok::Other, 1);
       case '+':
       case '*':
@@ -398,16 +400,19 @@ class Lexer {
     tok_.text = scratch;
   }
 
+  // The VM's lexer tests the exponent mark and its sign with strchr, which also matches a NUL byte; the
+  // numeral then converts as a C string, up to that byte.
   void ReadNumeral() {
     const char* s = p_;
     while (p_ != end_ && (Is(*p_, kDigit) || *p_ == '.')) ++p_;
-    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E' || *p_ == '\0')) {
       ++p_;
-      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-' || *p_ == '\0')) ++p_;
     }
     while (p_ != end_ && Is(*p_, kNameChar)) ++p_;
     tok_.text = {s, static_cast<std::size_t>(p_ - s)};
-    if (!ConvertNumeral(tok_.text, &tok_.number)) Fail(ParseStatus::Error, tok_, "malformed number");
+    std::string_view digits = tok_.text.substr(0, tok_.text.find('\0'));
+    if (!ConvertNumeral(digits, &tok_.number)) Fail(ParseStatus::Error, tok_, "malformed number");
     tok_.kind = Tok::Number;
   }
 
@@ -492,12 +497,23 @@ class Parser {
     if (level > kMaxLevels) lex_.Fail(ParseStatus::Error, lex_.tok(), "chunk has too many syntax levels");
   }
 
+  // The VM keeps one constant per number in a chunk, and 0 and -0 are one constant to it: every zero of
+  // the chunk takes the sign of the first zero written.
+  double Constant(double n) {
+    if (n != 0) return n;
+    if (!zero_seen_) {
+      zero_seen_ = true;
+      zero_ = n;
+    }
+    return zero_;
+  }
+
   // A literal scalar (with unary minus on numbers); false when the token starts no literal scalar.
   bool ReadScalar(Scalar* out, int level) {
     const Token& t = lex_.tok();
     switch (t.kind) {
       case Tok::Number:
-        *out = {Scalar::Number, false, t.number, {}};
+        *out = {Scalar::Number, false, Constant(t.number), {}};
         lex_.Next();
         return true;
       case Tok::String:
@@ -524,7 +540,7 @@ class Parser {
         }
         if (lex_.tok().kind != Tok::Number) lex_.NotData();
         double n = lex_.tok().number;
-        *out = {Scalar::Number, false, negative ? -n : n, {}};
+        *out = {Scalar::Number, false, Constant(negative ? -n : n), {}};
         lex_.Next();
         return true;
       }
@@ -537,7 +553,8 @@ class Parser {
     switch (t.kind) {
       case Tok::Name:
       case Tok::Other:
-        if (t.kind == Tok::Name || t.text == "(" || t.text == "#" || t.text == "...") lex_.NotData();
+        if (t.kind == Tok::Name || t.text == "(" || t.text == "#" || (t.text.size() == 3 && t.text[0] == '.'))
+          lex_.NotData();
         break;
       default: break;
     }
@@ -619,6 +636,8 @@ class Parser {
   Lexer lex_;
   Sink* sink_;
   ParseResult* result_;
+  bool zero_seen_ = false;
+  double zero_ = 0;
 };
 
 }  // namespace shipdata::dataset::grammar

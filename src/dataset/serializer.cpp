@@ -14,17 +14,18 @@ namespace {
 // Escapes of the file form; 0 means the byte is written as it is.
 struct EscapeTable {
   char c[256] = {};
+  constexpr void Set(char byte, char escape) { c[static_cast<unsigned char>(byte)] = escape; }
   constexpr EscapeTable() {
-    c['\n'] = 'n';
-    c['\t'] = 't';
-    c['\r'] = 'r';
-    c['\a'] = 'a';
-    c['\b'] = 'b';
-    c['\v'] = 'v';
-    c['\f'] = 'f';
-    c['\\'] = '\\';
-    c['"'] = '"';
-    c['\''] = '\'';
+    Set('\n', 'n');
+    Set('\t', 't');
+    Set('\r', 'r');
+    Set('\a', 'a');
+    Set('\b', 'b');
+    Set('\v', 'v');
+    Set('\f', 'f');
+    Set('\\', '\\');
+    Set('"', '"');
+    Set('\'', '\'');
   }
 };
 constexpr EscapeTable kEscapes{};

@@ -42,6 +42,8 @@ std::vector<ReadCase> ReadCases() {
       {"numbers", "return {0x10,-0x10,0XfF,1e2,.5,3.,- -2,1E-2,-0,2147483647}",
        "{16,-16,255,100,0.5,3,2,0.01,-0,2147483647,}"},
       {"huge_exponent", "return {1e400}", "{1e+9999,}"},
+      {"zeros_share_the_first_sign", "return {-0,0,[0]=.0,x={0}}", "{-0,-0,[0]=-0,x={-0,},}"},
+      {"nul_after_numeral", std::string("return {1\0\0x5,2}", 16), "{1,2,}"},
       {"upstream_digits", "return {6.19999999999999,79.0}", "{6.19999999999999,79,}"},
       {"escapes", "return '\\65\\066\\0671\\\\\\\"\\'\\a\\b\\f\\n\\r\\t\\v\\q'",
        "\"AB" "C1\\\\\\\"\\'\\a\\b\\f\\n\\r\\t\\vq\""},
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Parser, Read, testing::ValuesIn(ReadCases()),
 
 struct RejectCase {
   const char* name;
-  const char* text;
+  std::string text;
   ParseStatus status;
   const char* error;  // prefix of the message; empty for NeedsVm
 };
@@ -117,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"missing_bracket", "return {[1 = 2}", ParseStatus::Error, "f.lua:1:12: ']' expected"},
         RejectCase{"missing_assign", "return {[1] 2}", ParseStatus::Error, "f.lua:1:13: '=' expected"},
         RejectCase{"unclosed", "return {1,", ParseStatus::Error, "f.lua:1:11: unexpected symbol, found end of file"},
+        RejectCase{"nul_dots_are_vararg", std::string("return .\0\0 .. x", 15), ParseStatus::NeedsVm, ""},
         RejectCase{"byte_order_mark", "\xEF\xBB\xBFreturn {}", ParseStatus::NeedsVm, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -132,8 +135,14 @@ TEST(Parser, FrameName) {
 TEST(Parser, NestingLimit) {
   std::string deep = "return " + std::string(300, '{') + std::string(300, '}');
   EXPECT_EQ(ParseChunk(deep, "x").status, ParseStatus::Error);
-  std::string ok = "return " + std::string(150, '{') + std::string(150, '}');
+  std::string ok = "return " + std::string(199, '{') + std::string(199, '}');
   EXPECT_EQ(ParseChunk(ok, "x").status, ParseStatus::Ok);
+  std::string limit = "return " + std::string(200, '{') + std::string(200, '}');
+  EXPECT_EQ(ParseChunk(limit, "x").status, ParseStatus::Error);
+  std::string minus = "return {";
+  for (int i = 0; i < 198; ++i) minus += "- ";
+  EXPECT_EQ(ParseChunk(minus + "1}", "x").status, ParseStatus::Error);
+  EXPECT_EQ(ParseChunk(minus.substr(0, minus.size() - 2) + "1}", "x").status, ParseStatus::Ok);
 }
 
 TEST(Parser, Expression) {
