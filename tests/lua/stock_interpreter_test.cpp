@@ -75,6 +75,8 @@ TEST(StockInterpreter, ReadsAndWritesAsWeDo) {
     ASSERT_TRUE(WriteFileAtomic(p, bench::SyntheticDataset(name, 30000, i % 2 == 1, 100u + i)));
     inputs.push_back(p);
   }
+  for (const char* f : {"upstream_layout.lua", "tool_layout.lua"})
+    inputs.push_back(fs::path(SHIPDATA_SOURCE_DIR "/tests/dataset/fixtures") / f);
   fs::path samples = SHIPDATA_SOURCE_DIR "/Client/Assets/Shipdata/Database/CHS";
   for (const std::string& f : ListFilesRecursive(samples))
     if (f.size() > 4 && f.substr(f.size() - 4) == ".lua") inputs.push_back(samples / f);
