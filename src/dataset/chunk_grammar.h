@@ -405,13 +405,18 @@ class Lexer {
   void ReadNumeral() {
     const char* s = p_;
     while (p_ != end_ && (Is(*p_, kDigit) || *p_ == '.')) ++p_;
+    const char* nul = nullptr;
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E' || *p_ == '\0')) {
+      if (*p_ == '\0') nul = p_;
       ++p_;
-      if (p_ != end_ && (*p_ == '+' || *p_ == '-' || *p_ == '\0')) ++p_;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-' || *p_ == '\0')) {
+        if (*p_ == '\0' && !nul) nul = p_;
+        ++p_;
+      }
     }
     while (p_ != end_ && Is(*p_, kNameChar)) ++p_;
     tok_.text = {s, static_cast<std::size_t>(p_ - s)};
-    std::string_view digits = tok_.text.substr(0, tok_.text.find('\0'));
+    std::string_view digits = nul ? tok_.text.substr(0, static_cast<std::size_t>(nul - s)) : tok_.text;
     if (!ConvertNumeral(digits, &tok_.number)) Fail(ParseStatus::Error, tok_, "malformed number");
     tok_.kind = Tok::Number;
   }
