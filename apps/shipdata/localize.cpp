@@ -12,14 +12,17 @@ int RunLocalize(const Invocation& invocation) {
   tool.args.clear();
   bool tofile = true, from_table_file = true;
   std::string language;
+  bool language_pass = false;
   for (std::size_t i = 0; i < invocation.args.size(); ++i) {
     const std::string& arg = invocation.args[i];
     if (arg == "--print")
       tofile = false;
     else if (arg == "--from-csv")
       from_table_file = false;
-    else if (arg.starts_with("--language="))
+    else if (arg.starts_with("--language=")) {
       language = arg.substr(11);
+      language_pass = true;
+    }
     else if (arg.starts_with("--")) {
       ReportError(invocation, "unknown option " + arg);
       return kExitUsage;
@@ -33,9 +36,13 @@ int RunLocalize(const Invocation& invocation) {
   }
   desk::DatasetLoader loader(context);
   desk::LocalizeContext pass = desk::LocalizeContextOf(loader);
-  bool ok = language.empty() ? desk::ExportDatabaseLocalText(pass, tofile, from_table_file)
-                             : desk::LocalizeDatabaseLanguage(pass, language, tofile);
-  return ok ? kExitOk : kExitFailure;
+  if (!language_pass) return desk::ExportDatabaseLocalText(pass, tofile, from_table_file) ? kExitOk : kExitFailure;
+  if (!desk::LocalizeDatabase(pass, language, tofile)) return kExitFailure;
+  // The pass itself ignores a code it does not know; as a command that is a wrong command line.
+  std::string code = language;
+  for (char& c : code)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return desk::IsLanguageSupported(code) ? kExitOk : kExitUsage;
 }
 
 }  // namespace shipdata::app

@@ -90,16 +90,20 @@ std::vector<std::string> ListFolder(const fs::path& folder) {
 namespace {
 
 void ListInto(const fs::path& root, const std::string& prefix, std::vector<std::string>& out) {
+  // As the desk's recursive listing: a folder's own files first, then each sub-folder's contents, each
+  // group in the listing order.
+  std::vector<std::string> folders;
   for (const std::string& name : ListFolder(root / prefix)) {
     std::string rel = prefix.empty() ? name : prefix + "/" + name;
     std::error_code ec;
     auto status = fs::status(root / rel, ec);
     if (ec) continue;
     if (fs::is_directory(status))
-      ListInto(root, rel, out);
+      folders.push_back(std::move(rel));
     else if (fs::is_regular_file(status))
-      out.push_back(rel);
+      out.push_back(std::move(rel));
   }
+  for (const std::string& folder : folders) ListInto(root, folder, out);
 }
 
 }  // namespace

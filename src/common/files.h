@@ -21,9 +21,9 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
 // Text mode of the reference desk: every LF becomes CR LF (a CR LF already present is kept as it is).
 std::string ToCrLf(std::string_view text);
 
-// Every regular file under `root`, recursively, as paths relative to `root` with "/" separators. Each
-// folder's entries are sorted case-insensitively (ASCII), then by bytes; files and sub-folders of one folder
-// are taken in that one order, a sub-folder's contents where the sub-folder stands. Missing root: empty.
+// Every regular file under `root`, recursively, as paths relative to `root` with "/" separators, in the
+// desk's order: each folder's entries sorted case-insensitively (ASCII), then by bytes; a folder's own
+// files first, then the contents of each of its sub-folders in that order. Missing root: empty.
 std::vector<std::string> ListFilesRecursive(const fs::path& root);
 
 // The entries (files and folders) of one folder, names only, in the same order.

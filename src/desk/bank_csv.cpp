@@ -4,7 +4,7 @@
 
 namespace shipdata::desk {
 
-bool WriteBankCsv(const std::filesystem::path& path,
+bool WriteStringBankCSV(const std::filesystem::path& path,
                   const std::vector<std::pair<std::uint32_t, const std::string*>>& entries, std::string* error) {
   std::vector<text::CsvRow> rows;
   rows.reserve(entries.size());
@@ -13,7 +13,7 @@ bool WriteBankCsv(const std::filesystem::path& path,
   return text::SaveCsv(path, rows, true, error);
 }
 
-bool ReadBankCsv(const std::filesystem::path& path, StringBank& bank, std::string* error) {
+bool loadStringBankCSV(const std::filesystem::path& path, StringBank& bank, std::string* error) {
   std::string read_error;
   auto bytes = ReadFile(path, &read_error);
   if (!bytes) {
@@ -25,7 +25,7 @@ bool ReadBankCsv(const std::filesystem::path& path, StringBank& bank, std::strin
     for (const text::CsvRow& row : text::ReadCsv(*bytes, true, text::CsvNumbers::FirstCellOnly)) {
       if (row.size() < 2 || !row[0].is_number() || !row[1].is_text()) continue;
       double slot = row[0].as_number();
-      if (!dataset::IsIntegerKey(slot) || slot < 0 || slot >= StringBank::kMaxStringBankBinSize) continue;
+      if (!dataset::IsIntegerKey(slot) || slot < 0 || slot >= StringBank::MaxStringBankBinSize) continue;
       bank.Set(static_cast<std::uint32_t>(slot), row[1].as_text());
     }
   } catch (const text::CsvError& e) {

@@ -10,11 +10,11 @@
 namespace shipdata::desk {
 
 // Writes the rows (ascending slots) atomically; false with `error` naming the path on failure.
-bool WriteBankCsv(const std::filesystem::path& path,
+bool WriteStringBankCSV(const std::filesystem::path& path,
                   const std::vector<std::pair<std::uint32_t, const std::string*>>& entries, std::string* error);
 
 // Reads a saved bank into `bank`. Text cells stay texts even when they look like numbers. False with
 // `error` for a file without the byte-order mark ("not a valid uf8 file!") or an unmatched quote.
-bool ReadBankCsv(const std::filesystem::path& path, StringBank& bank, std::string* error);
+bool loadStringBankCSV(const std::filesystem::path& path, StringBank& bank, std::string* error);
 
 }  // namespace shipdata::desk

@@ -87,20 +87,18 @@ std::string CommentText(std::string_view text) {
   return out;
 }
 
-struct BankStart {
-  bool ok = true;
-};
-
-// Reads the bank table file as data: slot keys 0..524287 holding texts; anything else in it is skipped.
-bool LoadBankTableFile(const std::string& path, StringBank& bank, Console& console) {
+// Reads the bank table file as data, never as code: slot keys 0..524287 holding texts; anything else in it
+// is skipped. False when there is no such file or it is not data (the saved bank CSV is the start then).
+bool createStringBank(const std::string& path, StringBank& bank, Console& console) {
   auto text = ReadFile(path);
   if (!text) return false;
   dataset::ParseResult parsed = dataset::ParseChunk(*text, path);
-  if (parsed.status != dataset::ParseStatus::Ok || !parsed.value.is_table()) return false;
+  if (parsed.status != dataset::ParseStatus::Ok) return false;
   console.print("load string bank: " + path);
+  if (!parsed.value.is_table()) return true;
   const Table& table = *parsed.value.as_table();
   auto take = [&](double key, const Value& value) {
-    if (value.is_text() && dataset::IsIntegerKey(key) && key >= 0 && key < StringBank::kMaxStringBankBinSize)
+    if (value.is_text() && dataset::IsIntegerKey(key) && key >= 0 && key < StringBank::MaxStringBankBinSize)
       bank.Set(static_cast<std::uint32_t>(key), value.as_text());
   };
   for (std::size_t i = 0; i < table.array().size(); ++i) take(static_cast<double>(i + 1), table.array()[i]);
@@ -136,7 +134,7 @@ bool IsLanguageSupported(std::string_view name) {
   return std::find(all.begin(), all.end(), name) != all.end();
 }
 
-std::vector<std::string> ScanAllFileNames(const fs::path& area_folder) {
+std::vector<std::string> scanAllFileNames(const fs::path& area_folder) {
   std::vector<std::string> names;
   const auto& excludes = FileExcludes();
   for (const std::string& rel : ListFilesRecursive(area_folder)) {
@@ -151,7 +149,14 @@ std::vector<std::string> ScanAllFileNames(const fs::path& area_folder) {
   return names;
 }
 
-bool LocalizeRecord(const Value& id, Table& record, bool all_texts, StringBank& bank,
+std::vector<std::string> scanAllTxtFileNames(const fs::path& help_folder) {
+  std::vector<std::string> files;
+  for (std::string& rel : ListFilesRecursive(help_folder))
+    if (rel.ends_with(".txt")) files.push_back(std::move(rel));
+  return files;
+}
+
+bool localizeRecord(const Value& id, Table& record, bool all_texts, StringBank& bank,
                     std::vector<TextDefEntry>* text_defs, Console& console, bool* bank_grew) {
   std::vector<std::pair<Value, std::string>> replaced;
   std::vector<TableRef> nested;
@@ -163,7 +168,7 @@ bool LocalizeRecord(const Value& id, Table& record, bool all_texts, StringBank& 
     if (!value.is_text()) return;
     const std::string& text = value.as_text();
     if (!all_texts && !HasHighByte(text)) return;
-    if (!text.empty() && text[0] == '@') {
+    if (!text.empty() && text[0] == LanguageLeadingTag) {
       // A reference written by an earlier pass stays: banking it again would make a reference to a
       // reference and lose the text behind it.
       if (auto slot = ParseTextRef(text); slot && bank.Find(*slot)) {
@@ -174,10 +179,10 @@ bool LocalizeRecord(const Value& id, Table& record, bool all_texts, StringBank& 
       console.pause();
     }
     bool existed = false;
-    auto slot = bank.Add(text, &existed);
+    auto slot = addStringToBank(bank, text, &existed);
     if (!slot)
       throw LocalizeError(Format("the string bank is full (%u slots); cannot add the text of key %s",
-                                 StringBank::kMaxStringBankBinSize, KeyText(key).c_str()));
+                                 StringBank::MaxStringBankBinSize, KeyText(key).c_str()));
     if (existed)
       console.print("");
     else if (bank_grew)
@@ -192,7 +197,7 @@ bool LocalizeRecord(const Value& id, Table& record, bool all_texts, StringBank& 
   bool changed = !replaced.empty();
   for (auto& [key, text] : replaced) record.set(key, Value(std::move(text)));
   for (const TableRef& table : nested)
-    changed = LocalizeRecord(Value(0.0), *table, all_texts, bank, text_defs, console, bank_grew) || changed;
+    changed = localizeRecord(Value(0.0), *table, all_texts, bank, text_defs, console, bank_grew) || changed;
   return changed;
 }
 
@@ -244,60 +249,59 @@ bool WriteTextDef(LocalizeContext& context, const std::vector<TextDefEntry>& ent
 
 // Banks every help text and writes its id file; returns the help list text, or nullopt when the pass must
 // stop.
-std::optional<std::string> BankHelpTexts(LocalizeContext& context, StringBank& bank, bool tofile, bool* bank_grew) {
+// Gives one help text its slot and, with `tofile`, its id file. False when the pass must stop.
+bool AddStrinfIdToHelpTxt(LocalizeContext& context, const std::string& rel, StringBank& bank, bool tofile,
+                          bool* bank_grew) {
   Console& console = *context.console;
-  std::string list = "100, 100000";
-  fs::path source = context.HelpSourceFolder();
-  for (const std::string& rel : ListFilesRecursive(source)) {
-    if (!rel.ends_with(".txt")) continue;
-    fs::path path = source / rel;
-    std::string error;
-    auto bytes = ReadFile(path, &error);
-    if (!bytes) {
-      console.print(error);
-      return std::nullopt;
-    }
-    // Read in text mode as the desk does: CR LF is LF.
-    std::string text;
-    text.reserve(bytes->size());
-    for (std::size_t i = 0; i < bytes->size(); ++i)
-      if (!((*bytes)[i] == '\r' && i + 1 < bytes->size() && (*bytes)[i + 1] == '\n')) text.push_back((*bytes)[i]);
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    bool existed = false;
-    auto slot = bank.Add(text, &existed);
-    if (!slot) throw LocalizeError("the string bank is full; cannot add the help text " + PathText(path));
-    if (existed)
-      console.print("");
-    else
-      *bank_grew = true;
-    if (tofile) {
-      // Only the help folder's own "ToolOutput" becomes "Shipdata"; the rest of the path stays.
-      fs::path id_file = context.HelpIdFolder() / rel;
-      std::error_code ec;
-      fs::create_directories(id_file.parent_path(), ec);
-      if (!WriteFileAtomic(id_file, std::to_string(*slot), &error)) {
-        console.print(error);
-        return std::nullopt;
-      }
-    } else {
-      console.print("help: " + PathText(path) + " -> " + std::to_string(*slot));
-    }
-    list += "\n" + rel;
+  fs::path path = context.HelpSourceFolder() / rel;
+  std::string error;
+  auto bytes = ReadFile(path, &error);
+  if (!bytes) {
+    console.print(error);
+    return false;
   }
-  return list;
+  // Read in text mode as the desk does: CR LF is LF.
+  std::string text;
+  text.reserve(bytes->size());
+  for (std::size_t i = 0; i < bytes->size(); ++i)
+    if (!((*bytes)[i] == '\r' && i + 1 < bytes->size() && (*bytes)[i + 1] == '\n')) text.push_back((*bytes)[i]);
+  if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+  bool existed = false;
+  auto slot = addStringToBank(bank, text, &existed);
+  if (!slot) throw LocalizeError("the string bank is full; cannot add the help text " + PathText(path));
+  if (existed)
+    console.print("");
+  else
+    *bank_grew = true;
+  if (!tofile) {
+    console.print("help: " + PathText(path) + " -> " + std::to_string(*slot));
+    return true;
+  }
+  // Only the help folder's own "ToolOutput" becomes "Shipdata"; the rest of the path stays.
+  fs::path id_file = context.HelpIdFolder() / rel;
+  std::error_code ec;
+  fs::create_directories(id_file.parent_path(), ec);
+  if (!WriteFileAtomic(id_file, std::to_string(*slot), &error)) {
+    console.print(error);
+    return false;
+  }
+  return true;
 }
 
-bool SaveBank(LocalizeContext& context, const StringBank& bank, bool tofile) {
+void dumpStringBank(const StringBank& bank, Console& console) {
+  console.print("dump database local string bank begin...");
+  for (const auto& [slot, text] : bank.Sorted()) console.print("\t[" + std::to_string(slot) + "] = " + *text);
+  console.print("dump database local string bank end.");
+}
+
+bool saveStringBankCSV(LocalizeContext& context, const StringBank& bank, bool tofile) {
   Console& console = *context.console;
-  auto entries = bank.Sorted();
   if (!tofile) {
-    console.print("dump database local string bank begin...");
-    for (const auto& [slot, text] : entries) console.print("\t[" + std::to_string(slot) + "] = " + *text);
-    console.print("dump database local string bank end.");
+    dumpStringBank(bank, console);
     return true;
   }
   std::string error;
-  if (!WriteBankCsv(context.AreaFolder() / "_LocaleText.csv", entries, &error)) {
+  if (!WriteStringBankCSV(context.AreaFolder() / "_LocaleText.csv", bank.Sorted(), &error)) {
     console.print(error);
     return false;
   }
@@ -311,15 +315,16 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
   StringBank bank;
   try {
     // With `new` the bank starts from the table file; nothing of this system writes that file, so without
-    // one the saved bank CSV is the start (else a second run would drop every earlier text).
-    bool loaded = from_table_file && LoadBankTableFile(context.BankTableFileText(), bank, console);
+    // one (or with one that is not data) the saved bank CSV is the start, else a second run would drop
+    // every earlier text.
+    bool loaded = from_table_file && createStringBank(context.BankTableFileText(), bank, console);
     if (!loaded) {
       fs::path csv = context.AreaFolder() / "_LocaleText.csv";
       std::error_code ec;
       if (fs::exists(csv, ec)) {
         console.print("load string bank: " + context.BankCsvText());
         std::string error;
-        if (!ReadBankCsv(csv, bank, &error)) {
+        if (!loadStringBankCSV(csv, bank, &error)) {
           console.print(error);
           return false;
         }
@@ -329,22 +334,24 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
     bool dirty = false;
     bool bank_grew = false;
     bool ok = true;
-    for (const std::string& name : ScanAllFileNames(context.AreaFolder())) {
+    for (const std::string& name : scanAllFileNames(context.AreaFolder())) {
       console.print("DatabaseTool.Load :" + name);
       TableRef dataset = context.services.load(name);
       if (!dataset) return false;
-      bool is_strings = name == kStringInCode;
+      const auto& all_texts = AllLocalizeFiles();
+      bool is_strings = name == StringInCode;
+      bool localize_all = std::find(all_texts.begin(), all_texts.end(), name) != all_texts.end();
       std::vector<TextDefEntry> text_defs;
       bool changed = false;
       for (std::size_t i = 0; i < dataset->array().size(); ++i) {
         const Value& record = dataset->array()[i];
         if (record.is_table())
-          changed = LocalizeRecord(Value(static_cast<double>(i + 1)), *record.as_table(), is_strings, bank,
+          changed = localizeRecord(Value(static_cast<double>(i + 1)), *record.as_table(), localize_all, bank,
                                    is_strings ? &text_defs : nullptr, console, &bank_grew) || changed;
       }
       for (const auto& [key, record] : dataset->entries())
         if (record.is_table())
-          changed = LocalizeRecord(key, *record.as_table(), is_strings, bank, is_strings ? &text_defs : nullptr,
+          changed = localizeRecord(key, *record.as_table(), localize_all, bank, is_strings ? &text_defs : nullptr,
                                    console, &bank_grew) || changed;
       if (changed) {
         dirty = true;
@@ -353,19 +360,22 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
       if (is_strings && !WriteTextDef(context, text_defs, tofile)) ok = false;
     }
 
-    auto help_list = BankHelpTexts(context, bank, tofile, &bank_grew);
-    if (!help_list) return false;
+    std::string help_list = "100, 100000";
+    for (const std::string& rel : scanAllTxtFileNames(context.HelpSourceFolder())) {
+      if (!AddStrinfIdToHelpTxt(context, rel, bank, tofile, &bank_grew)) return false;
+      help_list += "\n" + rel;
+    }
     std::error_code ec;
     fs::create_directories(context.HelpListFile().parent_path(), ec);
     std::string error;
-    if (!WriteFileAtomic(context.HelpListFile(), ToCrLf(*help_list), &error)) {
+    if (!WriteFileAtomic(context.HelpListFile(), ToCrLf(help_list), &error)) {
       console.print(error);
       ok = false;
     }
 
     // The bank is saved whenever it gained a text, help texts included, so every id written resolves.
     if (dirty || bank_grew) {
-      if (!SaveBank(context, bank, tofile)) ok = false;
+      if (!saveStringBankCSV(context, bank, tofile)) ok = false;
     } else {
       console.print("\nThere is no locale text be created.\n");
     }
@@ -377,19 +387,19 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
   }
 }
 
-bool LocalizeDatabaseLanguage(LocalizeContext& context, std::string_view locale, bool tofile) {
+bool LocalizeDatabase(LocalizeContext& context, std::string_view locale, bool tofile) {
   Console& console = *context.console;
   if (locale.size() < 2) return true;
   std::string code = Lower(locale);
   if (!IsLanguageSupported(code)) {
     console.print("invalid language type: " + code);
-    return false;
+    return true;
   }
   console.print("current language: " + code);
   std::vector<std::string> exclude;
   for (const std::string& other : AllSupportedLanguages())
     if (other != code) exclude.push_back("@%a+.*_(" + other + ")$");
-  for (const std::string& name : ScanAllFileNames(context.AreaFolder())) {
+  for (const std::string& name : scanAllFileNames(context.AreaFolder())) {
     TableRef dataset = context.services.reload(name);
     if (!dataset) return false;
     if (!context.services.trim_file(dataset, exclude, tofile)) return false;

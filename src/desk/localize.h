@@ -46,8 +46,13 @@ inline const std::vector<std::string>& AllSupportedLanguages() {
   return languages;
 }
 const std::vector<std::string>& FileExcludes();
-inline constexpr std::string_view kStringInCode = "strings";
-inline constexpr std::string_view kLanguageLeadingTag = "@";
+inline constexpr std::string_view StringInCode = "strings";
+// The datasets whose texts are all localized, ASCII ones included.
+inline const std::vector<std::string>& AllLocalizeFiles() {
+  static const std::vector<std::string> files{std::string(StringInCode)};
+  return files;
+}
+inline constexpr char LanguageLeadingTag = '@';
 
 // True exactly for "chs", "cht", "kor" and "eng".
 bool IsLanguageSupported(std::string_view name);
@@ -57,14 +62,18 @@ bool IsLanguageSupported(std::string_view name);
 // stopped or a file could not be written; every failure has been printed.
 bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_table_file);
 
-// `LocalizeDatabase(locale, tofile)`: keeps one language's columns in every dataset of the area.
-bool LocalizeDatabaseLanguage(LocalizeContext& context, std::string_view locale, bool tofile);
+// `LocalizeDatabase(locale, tofile)`: keeps one language's columns in every dataset of the area. A locale
+// that is no language code only prints its message (the call itself succeeds); false when a dataset did
+// not load or could not be rewritten.
+bool LocalizeDatabase(LocalizeContext& context, std::string_view locale, bool tofile);
 
 // The dataset names the passes visit: top-level files of the area folder with the script extension, in
 // listing order, `FileExcludes` left out.
-std::vector<std::string> ScanAllFileNames(const std::filesystem::path& area_folder);
+std::vector<std::string> scanAllFileNames(const std::filesystem::path& area_folder);
+// The help text files under the help folder (paths relative to it, ending in ".txt"), in listing order.
+std::vector<std::string> scanAllTxtFileNames(const std::filesystem::path& help_folder);
 
-// One record's localization (`localizeRecord`), exposed for tests: replaces its display texts by TextRefs
+// One record's localization, exposed for tests: replaces its display texts by TextRefs
 // in place. `text_defs` collects (id, slot, text) entries for the dataset "strings" (null otherwise).
 struct TextDefEntry {
   dataset::Value id;
@@ -75,7 +84,7 @@ class LocalizeError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-bool LocalizeRecord(const dataset::Value& id, dataset::Table& record, bool all_texts, StringBank& bank,
+bool localizeRecord(const dataset::Value& id, dataset::Table& record, bool all_texts, StringBank& bank,
                     std::vector<TextDefEntry>* text_defs, Console& console, bool* bank_grew);
 
 // The text of TextDef.cs for the entries; a member whose name is not a usable C# identifier (not a name, a

@@ -6,24 +6,22 @@
 
 namespace shipdata::desk {
 
-std::uint32_t StringBank::HomeSlot(std::string_view text) {
-  return static_cast<std::uint32_t>(text::BankHash(text));
-}
+std::uint32_t hashString(std::string_view text) { return static_cast<std::uint32_t>(text::BankHash(text)); }
 
-std::optional<std::uint32_t> StringBank::Add(std::string_view text, bool* existed) {
-  std::uint32_t slot = HomeSlot(text);
-  for (std::uint32_t probes = 0; probes < kMaxStringBankBinSize; ++probes) {
-    auto it = slots_.find(slot);
-    if (it == slots_.end()) {
-      slots_.emplace(slot, std::string(text));
+std::optional<std::uint32_t> addStringToBank(StringBank& bank, std::string_view text, bool* existed) {
+  std::uint32_t slot = hashString(text);
+  for (std::uint32_t probes = 0; probes < StringBank::MaxStringBankBinSize; ++probes) {
+    const std::string* held = bank.Find(slot);
+    if (!held) {
+      bank.Set(slot, std::string(text));
       if (existed) *existed = false;
       return slot;
     }
-    if (it->second == text) {
+    if (*held == text) {
       if (existed) *existed = true;
       return slot;
     }
-    slot = (slot + 1) % kMaxStringBankBinSize;
+    slot = (slot + 1) % StringBank::MaxStringBankBinSize;
   }
   return std::nullopt;
 }
@@ -52,7 +50,7 @@ std::optional<std::uint32_t> ParseTextRef(std::string_view text) {
     if (c < '0' || c > '9') return std::nullopt;
     slot = slot * 10 + static_cast<std::uint32_t>(c - '0');
   }
-  if (slot >= StringBank::kMaxStringBankBinSize) return std::nullopt;
+  if (slot >= StringBank::MaxStringBankBinSize) return std::nullopt;
   // "@007" is not a text the pass writes; only the canonical digits name a slot.
   if (TextRef(slot) != text) return std::nullopt;
   return slot;

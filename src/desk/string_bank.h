@@ -12,15 +12,7 @@ namespace shipdata::desk {
 
 class StringBank {
  public:
-  static constexpr std::uint32_t kMaxStringBankBinSize = 524288;
-
-  // `hashString`: the home slot of a text.
-  static std::uint32_t HomeSlot(std::string_view text);
-
-  // `addStringToBank`: the slot of `text`, storing it at its home slot or the first free slot after it
-  // (wrapping from 524287 to 0). `existed` tells whether the bank already held it. nullopt when the text is
-  // new and every slot holds another text.
-  std::optional<std::uint32_t> Add(std::string_view text, bool* existed = nullptr);
+  static constexpr std::uint32_t MaxStringBankBinSize = 524288;
 
   // The text at `slot`, or null.
   const std::string* Find(std::uint32_t slot) const;
@@ -35,6 +27,14 @@ class StringBank {
  private:
   std::unordered_map<std::uint32_t, std::string> slots_;
 };
+
+// The home slot of a text.
+std::uint32_t hashString(std::string_view text);
+
+// The slot of `text`, storing it at its home slot or the first free slot after it (wrapping from 524287
+// to 0). `existed` tells whether the bank already held it. nullopt when the text is new and every slot
+// holds another text.
+std::optional<std::uint32_t> addStringToBank(StringBank& bank, std::string_view text, bool* existed = nullptr);
 
 // "@" + slot, the text that replaces a banked display text in a dataset.
 std::string TextRef(std::uint32_t slot);

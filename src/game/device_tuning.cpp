@@ -40,7 +40,7 @@ double MobilePerformancePoint(double c, double m, double a) {
     if (c >= normalCpuFrequence_kHz)
       points = points + (1 - GetLerpData(normalCpuFrequence_kHz, topCpuFrequence_kHz, c)) * 21 * 0.3;
     else if (c >= lowerCpuFrequence_kHz)
-      points = points + (21 * 0.3 + (1 - GetLerpData(lowerCpuFrequence_kHz, normalCpuFrequence_kHz, c)) * 21 * 0.2);
+      points = points + 21 * 0.3 + (1 - GetLerpData(lowerCpuFrequence_kHz, normalCpuFrequence_kHz, c)) * 21 * 0.2;
     else
       points = points + (2 - GetLerpData(0, lowerCpuFrequence_kHz, c)) * 21 * 0.5;
   }
@@ -48,7 +48,7 @@ double MobilePerformancePoint(double c, double m, double a) {
     if (m >= normalTotalMemory_MB)
       points = points + (1 - GetLerpData(normalTotalMemory_MB, topTotalMemory_MB, m)) * 14 * 0.2;
     else if (m >= lowerTotalMemory_MB)
-      points = points + (14 * 0.2 + (1 - GetLerpData(lowerTotalMemory_MB, normalTotalMemory_MB, m)) * 14 * 0.3);
+      points = points + 14 * 0.2 + (1 - GetLerpData(lowerTotalMemory_MB, normalTotalMemory_MB, m)) * 14 * 0.3;
     else
       points = points + (2 - GetLerpData(0, lowerTotalMemory_MB, m)) * 14 * 0.5;
   }

@@ -145,22 +145,33 @@ desk::LocalizeContext ContextOf(lua_State* L, VmDatasets& datasets) {
   return context;
 }
 
+// The pass has printed why it stopped; the script's run stops there too.
+int PassFailed(lua_State* L, const char* pass) { return luaL_error(L, "%s stopped", pass); }
+
 int ExportDatabaseLocalTextFn(lua_State* L) {
   bool tofile = lua_toboolean(L, 1);
   bool from_table_file = lua_toboolean(L, 2);
-  VmDatasets datasets{L, {}, {}};
-  desk::LocalizeContext context = ContextOf(L, datasets);
-  desk::ExportDatabaseLocalText(context, tofile, from_table_file);
-  return 0;
+  bool ok;
+  {
+    VmDatasets datasets{L, {}, {}};
+    desk::LocalizeContext context = ContextOf(L, datasets);
+    ok = !context.area.empty() && desk::ExportDatabaseLocalText(context, tofile, from_table_file);
+    if (context.area.empty()) context.console->print("ExportDatabaseLocalText: no data area (give the root and the area)");
+  }
+  return ok ? 0 : PassFailed(L, "ExportDatabaseLocalText");
 }
 
 int LocalizeDatabaseFn(lua_State* L) {
   if (lua_type(L, 1) != LUA_TSTRING) return 0;
   bool tofile = lua_toboolean(L, 2);
-  VmDatasets datasets{L, {}, {}};
-  desk::LocalizeContext context = ContextOf(L, datasets);
-  desk::LocalizeDatabaseLanguage(context, ToStringView(L, 1), tofile);
-  return 0;
+  bool ok;
+  {
+    VmDatasets datasets{L, {}, {}};
+    desk::LocalizeContext context = ContextOf(L, datasets);
+    std::string locale(ToStringView(L, 1));
+    ok = desk::LocalizeDatabase(context, locale, tofile);
+  }
+  return ok ? 0 : PassFailed(L, "LocalizeDatabase");
 }
 
 int IsLanguageSupportedFn(lua_State* L) {

@@ -74,10 +74,9 @@ const Scenario kScenarios[] = {
      "filename must be matched by case! realname: \"item.lua\", you pass: \"Item.lua\"\n<pause>\n"
      "$DB/item.lua\ndataset: Item has been loaded\n",
      {{{"Item", "__name"}, "\"Item\""}, {{"Item", "__sourcefile"}, "\"$DB/item.lua\""}, {{"item"}, "nil"}}},
-    {"the case check takes the first listed file whose name matches",
+    {"the case check takes the first listed file: a folder's own files come before its sub-folders",
      {{"db:A/ITEM.lua", kItem}, {"db:item.lua", kItem}},
      {{Op::Load, "item"}},
-     "filename must be matched by case! realname: \"ITEM.lua\", you pass: \"item.lua\"\n<pause>\n"
      "$DB/item.lua\ndataset: item has been loaded\n"},
     {"a dotted name is never case-checked",
      {{"db:a/b.lua", "return {}\n"}, {"db:b.lua", "return {}\n"}},

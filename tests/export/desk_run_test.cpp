@@ -88,7 +88,7 @@ TEST(DeskRun, OnTheSampleClient) {
   std::vector<std::string> visited;
   for (const std::string& line : Lines(run.out))
     if (line.starts_with("DatabaseTool.Load :")) visited.push_back(line.substr(19));
-  EXPECT_EQ(visited, desk::ScanAllFileNames(copy.area()));
+  EXPECT_EQ(visited, desk::scanAllFileNames(copy.area()));
 
   std::vector<std::string> lines = Lines(run.out);
   int writes = 0;

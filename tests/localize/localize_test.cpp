@@ -20,16 +20,16 @@ using dataset::Value;
 TEST(StringBank, ProbesCollisionsAndWraps) {
   StringBank bank;
   bool existed = true;
-  EXPECT_EQ(bank.Add("oj", &existed), 306491u);
+  EXPECT_EQ(addStringToBank(bank, "oj", &existed), 306491u);
   EXPECT_FALSE(existed);
-  EXPECT_EQ(bank.Add("da0"), 306492u);  // same home slot, next free one
-  EXPECT_EQ(bank.Add("oj", &existed), 306491u);
+  EXPECT_EQ(addStringToBank(bank, "da0"), 306492u);  // same home slot, next free one
+  EXPECT_EQ(addStringToBank(bank, "oj", &existed), 306491u);
   EXPECT_TRUE(existed);
   EXPECT_EQ(bank.size(), 2u);
-  EXPECT_EQ(bank.Add("bhun"), 524287u);
-  EXPECT_EQ(bank.Add("dMZL"), 0u);  // home 524287 is taken: the search goes on at 0
-  EXPECT_EQ(bank.Add(""), 1u);      // home 0 is taken now
-  EXPECT_EQ(StringBank::HomeSlot("abc"), 239370u);
+  EXPECT_EQ(addStringToBank(bank, "bhun"), 524287u);
+  EXPECT_EQ(addStringToBank(bank, "dMZL"), 0u);  // home 524287 is taken: the search goes on at 0
+  EXPECT_EQ(addStringToBank(bank, ""), 1u);      // home 0 is taken now
+  EXPECT_EQ(hashString("abc"), 239370u);
   EXPECT_EQ(TextRef(239370), "@239370");
   EXPECT_EQ(ParseTextRef("@239370"), 239370u);
   for (const char* bad : {"@", "@x1", "@0012", "@524288", "239370", "@-1"}) EXPECT_FALSE(ParseTextRef(bad)) << bad;
@@ -37,9 +37,9 @@ TEST(StringBank, ProbesCollisionsAndWraps) {
 
 TEST(StringBank, FullBankIsReportedNotProbedForever) {
   StringBank bank;
-  for (std::uint32_t slot = 0; slot < StringBank::kMaxStringBankBinSize; ++slot) bank.Set(slot, "t");
-  EXPECT_FALSE(bank.Add("new text"));
-  EXPECT_EQ(bank.Add("t").has_value(), true);  // a text already present still resolves
+  for (std::uint32_t slot = 0; slot < StringBank::MaxStringBankBinSize; ++slot) bank.Set(slot, "t");
+  EXPECT_FALSE(addStringToBank(bank, "new text"));
+  EXPECT_EQ(addStringToBank(bank, "t").has_value(), true);  // a text already present still resolves
 }
 
 TableRef Record(std::initializer_list<std::pair<Value, Value>> fields) {
@@ -54,13 +54,13 @@ TEST(LocalizeRecord, ReplacesDisplayTextsOnly) {
   auto list = Record({{Value(1), Value("中")}});
   auto record = Record({{Value("name"), Value("名字")}, {Value("icon"), Value("abc")}, {Value("list"), Value(list)}});
   bool grew = false;
-  EXPECT_TRUE(LocalizeRecord(Value(7), *record, false, bank, nullptr, console, &grew));
+  EXPECT_TRUE(localizeRecord(Value(7), *record, false, bank, nullptr, console, &grew));
   EXPECT_TRUE(grew);
-  EXPECT_EQ(record->get("name").as_text(), TextRef(StringBank::HomeSlot("名字")));
+  EXPECT_EQ(record->get("name").as_text(), TextRef(hashString("名字")));
   EXPECT_EQ(record->get("icon").as_text(), "abc");
   EXPECT_EQ(list->get(1.0).as_text(), "@2597");  // home slot of the three bytes E4 B8 AD
   // Only ASCII texts and references left: a second pass changes nothing.
-  EXPECT_FALSE(LocalizeRecord(Value(7), *record, false, bank, nullptr, console, &grew));
+  EXPECT_FALSE(localizeRecord(Value(7), *record, false, bank, nullptr, console, &grew));
   EXPECT_EQ(console.log(), "");
 }
 
@@ -70,20 +70,20 @@ TEST(LocalizeRecord, StringsBanksAsciiAndKeepsItsReferences) {
   std::vector<TextDefEntry> defs;
   auto confirm = Record({{Value("text"), Value("确定")}});
   auto hello = Record({{Value("text"), Value("abc")}});
-  EXPECT_TRUE(LocalizeRecord(Value("Confirm"), *confirm, true, bank, &defs, console, nullptr));
-  EXPECT_TRUE(LocalizeRecord(Value("Hello"), *hello, true, bank, &defs, console, nullptr));
+  EXPECT_TRUE(localizeRecord(Value("Confirm"), *confirm, true, bank, &defs, console, nullptr));
+  EXPECT_TRUE(localizeRecord(Value("Hello"), *hello, true, bank, &defs, console, nullptr));
   ASSERT_EQ(defs.size(), 2u);
   EXPECT_EQ(defs[1].slot, 239370u);
   EXPECT_EQ(hello->get("text").as_text(), "@239370");
   // A later run meets the references: kept, no message, no pause, the TextDef entry still names the text.
   defs.clear();
-  EXPECT_FALSE(LocalizeRecord(Value("Hello"), *hello, true, bank, &defs, console, nullptr));
+  EXPECT_FALSE(localizeRecord(Value("Hello"), *hello, true, bank, &defs, console, nullptr));
   ASSERT_EQ(defs.size(), 1u);
   EXPECT_EQ(defs[0].text, "abc");
   EXPECT_EQ(console.pauses(), 0);
   // A text that only looks like a reference draws the message and the pause, then is banked.
   auto odd = Record({{Value("text"), Value("@12x")}});
-  EXPECT_TRUE(LocalizeRecord(Value("Odd"), *odd, true, bank, &defs, console, nullptr));
+  EXPECT_TRUE(localizeRecord(Value("Odd"), *odd, true, bank, &defs, console, nullptr));
   EXPECT_EQ(console.log(), "invalid leading character for localized text! key, value: text, @12x\n<pause>\n");
 }
 
@@ -91,7 +91,7 @@ TEST(LocalizeRecord, DuplicateTextPrintsAnEmptyLine) {
   Console console = Console::Capturing();
   StringBank bank;
   auto record = Record({{Value("a"), Value("名")}, {Value("b"), Value("名")}});
-  EXPECT_TRUE(LocalizeRecord(Value(1), *record, false, bank, nullptr, console, nullptr));
+  EXPECT_TRUE(localizeRecord(Value(1), *record, false, bank, nullptr, console, nullptr));
   EXPECT_EQ(record->get("a").as_text(), record->get("b").as_text());
   EXPECT_EQ(console.log(), "\n");
 }
@@ -134,9 +134,9 @@ TEST(Languages, SupportedAndPassArguments) {
   LocalizeContext context;
   context.console = &console;
   context.area = "CHS";
-  EXPECT_TRUE(LocalizeDatabaseLanguage(context, "x", true));
+  EXPECT_TRUE(LocalizeDatabase(context, "x", true));
   EXPECT_EQ(console.log(), "");
-  EXPECT_FALSE(LocalizeDatabaseLanguage(context, "XYZ", true));
+  EXPECT_TRUE(LocalizeDatabase(context, "XYZ", true));
   EXPECT_EQ(console.log(), "invalid language type: xyz\n");
 }
 

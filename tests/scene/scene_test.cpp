@@ -152,13 +152,16 @@ TEST_F(SceneTest, MissingTraceButtonEndsTheThreadFromInsideTheHandler) {
   EXPECT_EQ(host.state().ui.accept_task_handlers.size(), 0u) << "its exit function still ran";
 }
 
-TEST_F(SceneTest, NoWorldStateEndsWithCodeTwo) {
-  Host& host = Start();
-  ASSERT_TRUE(host.DoString("WorldState_mt = nil"));
-  int id = host.RunFile("Scene/NewMissionHint");
-  host.RunFrames(2);
-  EXPECT_EQ(host.scheduler().ExitCode(id), 2);
-  EXPECT_EQ(host.state().ui.accept_task_handlers.size(), 0u);
+TEST_F(SceneTest, NoWorldStateOrSignalRootEndsWithCodeTwo) {
+  for (const char* spoil : {"WorldState_mt = nil", "Game.Sig = nil", "Game = nil"}) {
+    Host& host = Start();
+    ASSERT_TRUE(host.DoString(spoil));
+    int id = host.RunFile("Scene/NewMissionHint");
+    host.RunFrames(2);
+    EXPECT_EQ(host.scheduler().ExitCode(id), 2) << spoil;
+    EXPECT_EQ(host.state().ui.accept_task_handlers.size(), 0u);
+    EXPECT_EQ(console_.log(), "") << spoil;
+  }
 }
 
 TEST_F(SceneTest, PanelHooksAndComponentCallbacks) {

@@ -98,14 +98,15 @@ end
 
 function Orsk.StringBuilder()
     local builder = { content = {} }
+    -- Pieces go one past the highest index the list holds, and the text joins 1 to that index.
     function builder.append(self, str)
-        self.content[#self.content + 1] = str
+        self.content[table.maxn(self.content) + 1] = str
     end
     function builder.appendFormat(self, fmt, ...)
-        self.content[#self.content + 1] = string.format(fmt, ...)
+        self.content[table.maxn(self.content) + 1] = string.format(fmt, ...)
     end
     function builder.toString(self, sep)
-        return table.concat(self.content, sep or "\n")
+        return table.concat(self.content, sep or "\n", 1, table.maxn(self.content))
     end
     function builder.clear(self)
         self.content = {}

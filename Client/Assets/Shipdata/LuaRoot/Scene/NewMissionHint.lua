@@ -35,8 +35,11 @@ local function WaitForLocalPlayer()
 end
 
 local function ShowHintArrow()
-    local panels = SinglePanelMgr_mt.__static_instance.sharedInstance
-    local ui = Common.UIManager.__static_instance.sharedInstance
+    local panelRecord = SinglePanelMgr_mt and SinglePanelMgr_mt.__static_instance
+    local uiClass = Common and Common.UIManager
+    local uiRecord = uiClass and uiClass.__static_instance
+    local panels = panelRecord and panelRecord.sharedInstance
+    local ui = uiRecord and uiRecord.sharedInstance
     if not panels or not ui then
         return
     end
@@ -81,7 +84,7 @@ end
 
 function chat_repaire()
     while true do
-        local ui = Common.UIManager.sharedInstance
+        local ui = Common and Common.UIManager and Common.UIManager.sharedInstance
         local mainPanel = ui and ui:FindScene("MainPanel")
         local chatList = mainPanel and mainPanel.transform:FindChild("Bottom/Chat/Window-G/Window-G/Chat-Panel/All")
         local body = chatList and chatList:GetComponent("Engine.PhysicsBody")
@@ -95,8 +98,13 @@ end
 
 function main()
     WorldState = WorldState_mt and WorldState_mt.__static_instance
-    local signals = Game.Sig.__static_instance
-    local mission = signals and signals.mission
+    -- Without the signal root there is no world to hint in: end as a missing world state does.
+    local sig = Game and Game.Sig
+    local signals = sig and sig.__static_instance
+    if not signals then
+        exit(2)
+    end
+    local mission = signals.mission
     if mission then
         local handle = mission:AddEvent_AddNewAcceptTask(function(missionId)
             ShowHintArrow()
