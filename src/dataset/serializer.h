@@ -12,7 +12,8 @@ namespace shipdata::dataset {
 
 inline constexpr std::string_view kDefaultNumberSerializedFormat = "%g";
 
-// The standard number text of the VM (%.14g), or the shortest longer text that reads back exactly.
+// The standard number text of the VM (%.14g), or the shortest longer text (%.15g to %.17g) that reads back
+// exactly. Texts that read back for the values no literal holds: "1e+9999", "-1e+9999", "0/0".
 std::string StandardNumberText(double n);
 // The text of a number value under `number_format` (the module's NumberSerializedFormat).
 std::string NumberText(double n, std::string_view number_format);

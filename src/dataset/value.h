@@ -78,7 +78,7 @@ class Value {
   Value(std::string s);
   Value(std::string_view s) : Value(std::string(s)) {}
   Value(const char* s) : Value(std::string(s)) {}
-  Value(TableRef t);
+  Value(TableRef t);  // a null TableRef gives nil
   Value(Function) : kind_(Kind::Function) { n_ = 0; }
 
   Value(const Value& other) : kind_(other.kind_) {

@@ -13,11 +13,14 @@ namespace shipdata::lua {
 // Pushes the value; a table reachable twice becomes one Lua table reached twice.
 void PushValue(lua_State* L, const dataset::Value& value);
 // Reads the value at `idx` raw (metatables ignored); functions become the function mark; a Lua table
-// reached twice becomes one shared TableRef. Userdata and threads become nil.
+// reached twice becomes one shared TableRef, and a table met again inside itself is left out (values form
+// trees). Userdata and threads become nil, so their entries are left out, as are keys that are not numbers,
+// texts or booleans.
 dataset::Value ToValue(lua_State* L, int idx);
 
-// Parses a dataset chunk straight into Lua tables. On Ok pushes the value and returns Ok; otherwise pushes
-// nothing and returns the status with `result` describing it.
+// Parses a dataset chunk straight into Lua tables, with the VM's own order of stores (so the tables equal
+// what running the chunk gives). On Ok pushes the value and returns Ok; otherwise pushes nothing and
+// returns the status with `result` (may be null) describing it.
 dataset::ParseStatus ParseChunkToLua(lua_State* L, std::string_view text, std::string_view source,
                                      dataset::ParseResult* result);
 
