@@ -16,7 +16,7 @@
 // Heap bytes in use, for the memory of a parsed tree.
 static long long HeapInUse() {
   struct mallinfo2 m = mallinfo2();
-  return static_cast<long long>(m.uordblks + m.hblkhd);
+  return static_cast<long long>(m.uordblks + m.hblkhd) + shipdata::dataset::detail::PoolBytesInUse();
 }
 
 namespace {

@@ -95,7 +95,8 @@ class ValueSink {
         if (ops_[i].item) array.push_back(std::move(ops_[i].value));
         else entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
       }
-      t = Table::FromParts(std::move(array), std::move(entries));
+      t = Table::Make();
+      detail::ValueAccess::Adopt(*t, std::move(array), std::move(entries));
     } else {
       t = Table::Make();
       for (std::size_t i = start; i < ops_.size(); ++i) t->set(ops_[i].key, std::move(ops_[i].value));

@@ -2,12 +2,98 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <variant>
 
 namespace shipdata::dataset {
+
+namespace detail {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPools = false;  // the sanitizer checks each block on its own
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPools = false;
+#else
+constexpr bool kPools = true;
+#endif
+#else
+constexpr bool kPools = true;
+#endif
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+// Every chunk stays allocated (and reachable from here) for the life of the process; freed blocks go to the
+// free list of the thread that frees them.
+std::mutex chunks_mutex;
+std::vector<void*>* chunks = new std::vector<void*>();
+
+struct Pool {
+  FreeBlock* free = nullptr;
+  char* next = nullptr;
+  char* end = nullptr;
+};
+
+// One pool per block size (multiples of 8 up to 64 bytes).
+thread_local Pool pools[9];
+thread_local long long bytes_in_use = 0;
+
+std::size_t SizeClass(std::size_t size) { return (size + 7) / 8; }
+
+}  // namespace
+
+void* PoolAllocate(std::size_t size) {
+  std::size_t c = SizeClass(size);
+  if (!kPools || c >= 9) return ::operator new(size);
+  Pool& pool = pools[c];
+  bytes_in_use += static_cast<long long>(c * 8);
+  if (pool.free) {
+    FreeBlock* b = pool.free;
+    pool.free = b->next;
+    return b;
+  }
+  std::size_t block = c * 8;
+  if (pool.next == nullptr || pool.next + block > pool.end) {
+    void* chunk = std::malloc(kChunkBytes);
+    if (!chunk) throw std::bad_alloc();
+    {
+      std::lock_guard<std::mutex> lock(chunks_mutex);
+      chunks->push_back(chunk);
+    }
+    pool.next = static_cast<char*>(chunk);
+    pool.end = pool.next + kChunkBytes;
+  }
+  void* p = pool.next;
+  pool.next += block;
+  return p;
+}
+
+void PoolFree(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  std::size_t c = SizeClass(size);
+  if (!kPools || c >= 9) {
+    ::operator delete(p);
+    return;
+  }
+  bytes_in_use -= static_cast<long long>(c * 8);
+  auto* b = static_cast<FreeBlock*>(p);
+  b->next = pools[c].free;
+  pools[c].free = b;
+}
+
+long long PoolBytesInUse() { return bytes_in_use; }
+
+}  // namespace detail
 
 const char* KindName(Kind kind) {
   switch (kind) {

@@ -56,9 +56,17 @@ enum class Kind : std::uint8_t { Nil, Boolean, Number, Text, Table, Function };
 const char* KindName(Kind kind);  // "nil", "boolean", "number", "string", "table", "function"
 
 namespace detail {
+// Tables and texts come from per-thread pools of fixed-size blocks: a parsed tree holds many small ones.
+void* PoolAllocate(std::size_t size);
+void PoolFree(void* p, std::size_t size) noexcept;
+// Bytes of pool blocks allocated on this thread and not yet freed on it (for memory measurements).
+long long PoolBytesInUse();
+
 struct TextNode {
   std::uint32_t refs;
   std::string text;
+  static void* operator new(std::size_t size) { return PoolAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
 };
 struct ValueAccess;
 }  // namespace detail
@@ -187,6 +195,8 @@ class Table {
   }
 
   static TableRef Make() { return TableRef(new Table()); }
+  static void* operator new(std::size_t size) { return detail::PoolAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::PoolFree(p, size); }
   // A table from its two parts as a reader collected them: `array` is the array part, `entries` every
   // other entry in KeyLess order with unique keys and no nil values. Parts that break the rules are stored
   // entry by entry instead, with the same result as setting each.
@@ -220,6 +230,7 @@ class Table {
  private:
   friend class TableRef;
   friend class Value;
+  friend struct detail::ValueAccess;
   Entries::iterator Find(const Value& key);
   void PullRun();
 
@@ -282,6 +293,11 @@ struct detail::ValueAccess {
   static void Retain(detail::TextNode* node) { ++node->refs; }
   static void Drop(detail::TextNode* node) {
     if (--node->refs == 0) delete node;
+  }
+  // For a reader that has checked the parts' rules itself (see Table::FromParts).
+  static void Adopt(Table& t, std::vector<Value>&& array, Table::Entries&& entries) {
+    t.array_ = std::move(array);
+    t.entries_ = std::move(entries);
   }
 };
 
