@@ -2,6 +2,8 @@
 // the device settings scripts of the sample client.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/console.h"
 #include "host/host.h"
 
@@ -109,6 +111,33 @@ TEST_F(StartupTest, WithoutAScriptManagerBothThreadsEndWithCodeOne) {
   EXPECT_EQ(host.scheduler().ExitCode(scene), 1);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"onExit: Global/__main__.lua", "onExit: Scene/__main__.lua"}));
   EXPECT_EQ(host.log().Count("ScriptManager"), 0);
+}
+
+}  // namespace
+}  // namespace shipdata::host
+
+#include "host/client_host.h"
+
+namespace shipdata::host {
+namespace {
+
+// The whole start-up through the clienthost program on the sample client, 50 ms a frame.
+TEST(ClientHostStartup, SampleClientStartsInOrder) {
+  Console console = Console::Capturing();
+  std::string root = std::string(SHIPDATA_SOURCE_DIR) + "/Client";
+  ASSERT_EQ(RunClientHost({"--frames", "30", "--frame-ms", "50", root}, console), 0) << console.log();
+  std::vector<std::string> lines = console.lines();
+  ASSERT_GE(lines.size(), 4u) << console.log();
+  EXPECT_EQ(lines[0], "Lua startup begin...");
+  auto at = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+  };
+  EXPECT_LT(at("Lua startup end."), at("lua Adaptation exit."));
+  EXPECT_LT(at("lua Adaptation exit."), at("lua MemorySets exit."));
+  EXPECT_LT(at("lua MemorySets exit."), at("lua GCSets exit."));
+  EXPECT_LT(at("onExit: Scene/__main__.lua"), static_cast<long>(lines.size()));
+  EXPECT_LT(at("onExit: Global/__main__.lua"), static_cast<long>(lines.size()));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "lua preload exit."), 0);
 }
 
 }  // namespace
