@@ -1,5 +1,6 @@
 #include "dataset/parser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -75,6 +76,7 @@ class ValueSink {
     }
     const Value* last = nullptr;
     KeyLess less;
+    bool sorted = true;
     for (std::size_t i = start; i < ops_.size() && direct; ++i) {
       const Op& op = ops_[i];
       if (op.item) continue;
@@ -82,10 +84,10 @@ class ValueSink {
         double k = op.key.as_number();
         if (k >= 1 && k <= static_cast<double>(items + 1) && IsIntegerKey(k)) direct = false;
       }
-      if (last && !less(*last, op.key)) direct = false;
+      if (last && !less(*last, op.key)) sorted = false;
       last = &op.key;
     }
-    TableRef t;
+    TableRef t = Table::Make();
     if (direct) {
       std::vector<Value> array;
       array.reserve(items);
@@ -95,10 +97,21 @@ class ValueSink {
         if (ops_[i].item) array.push_back(std::move(ops_[i].value));
         else entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
       }
-      t = Table::Make();
+      // Fields in column order (the upstream layout) are sorted here. Without nil values and without keys of
+      // the array part, stores of different keys do not meet, and of a key written twice the last one wins.
+      if (!sorted) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+          if (i + 1 < entries.size() && !less(entries[i].first, entries[i + 1].first)) continue;
+          if (kept != i) entries[kept] = std::move(entries[i]);
+          ++kept;
+        }
+        entries.resize(kept);
+      }
       detail::ValueAccess::Adopt(*t, std::move(array), std::move(entries));
     } else {
-      t = Table::Make();
       for (std::size_t i = start; i < ops_.size(); ++i) t->set(ops_[i].key, std::move(ops_[i].value));
     }
     ops_.resize(start);
