@@ -191,9 +191,11 @@ struct BinderApi {
       if (!ok) {
         Complain(b, c, error);
       } else if (kind == "ctor") {
-        auto& slot = c->constructors[static_cast<int>(sig.params.size())];
+        int arity = static_cast<int>(sig.params.size());
+        auto& slot = c->constructors[arity];
         if (!slot) slot = std::make_unique<Member>();
         slot->kind = Member::Kind::Constructor;
+        slot->reach = "new_" + std::to_string(arity);
         slot->sig = std::move(sig);
         slot->owner = c;
       } else {

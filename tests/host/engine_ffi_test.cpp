@@ -177,6 +177,16 @@ TEST_F(EngineFFITest, WithoutTheBindingObjectOnlyTheMessage) {
   EXPECT_EQ(Text("type(ScriptManager_mt)"), "nil");
 }
 
+TEST_F(EngineFFITest, WithoutTheBindingObjectEarlierRecordsStay) {
+  Run(kRecordingBinder);
+  Run("require('EngineFFI').Load()");
+  std::string first = Text("records()");
+  Run("keep = ScriptManager_mt LuaTinker = nil require('EngineFFI').Load()");
+  EXPECT_EQ(console_.lines(), std::vector<std::string>{"LuaTinker has't been initialized!"});
+  EXPECT_EQ(Text("records()"), first);
+  EXPECT_EQ(Text("tostring(keep == ScriptManager_mt)"), "true");
+}
+
 // With the stand-in's own binding object every declared type names a host class.
 class EngineFFIInHost : public HostTest {};
 

@@ -101,6 +101,23 @@ TEST_F(FakesTest, StaticWritesReachTheHost) {
   EXPECT_EQ(h.log().Count("Application.isEditor"), 0);
 }
 
+TEST_F(FakesTest, BadConstructorCallsNameTheConstructor) {
+  Host& h = StartDeclared();
+  struct {
+    const char* code;
+    const char* error;
+  } cases[] = {
+      {"Engine.Vec3.new_3('a', 2, 3)", "bad argument #1 to 'new_3' (number expected, got string)"},
+      {"Engine.Vec3.new_3(1, 2)", "bad argument #3 to 'new_3' (number expected, got no value)"},
+      {"Engine.Vec2.new_2(1, {})", "bad argument #2 to 'new_2' (number expected, got table)"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(h.DoString(c.code, &error)) << c.code;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
 TEST_F(FakesTest, SettersAndCallsAreLoggedInOrder) {
   Host& h = StartDeclared();
   FakeState& s = h.state();
