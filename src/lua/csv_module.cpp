@@ -40,7 +40,8 @@ void AppendRow(lua_State* L, int idx, std::string& out) {
   }
 }
 
-// save(fn, t, utf8)
+// save(fn, t, utf8). A file that cannot be written raises an error naming it rather than returning as if
+// saved, so a caller never goes on believing the bank is on disk; an earlier file stays whole meanwhile.
 int Save(lua_State* L) {
   const char* fn = luaL_checkstring(L, 1);
   luaL_checktype(L, 2, LUA_TTABLE);
