@@ -17,9 +17,9 @@ double TimesGrowths(double product, std::span<const double> xs) {
 }
 
 double AvoidanceDivisions(double value, const Totals& t) {
-  value = value / (1 - t[kPropDodge] * 0.5);
-  value = value / (1 - t[kPropParry] * 0.5);
-  value = value / (1 - t[kPropBlock] * t[kPropBlockFactor] * 0.5);
+  value = value / (1 - t[Prop_dodge] * 0.5);
+  value = value / (1 - t[Prop_parry] * 0.5);
+  value = value / (1 - t[Prop_block] * t[Prop_blockfactor] * 0.5);
   return value;
 }
 
@@ -54,39 +54,39 @@ double ClampTotal(double total, double min_num, double max_num) {
   return total;
 }
 
-double ConversionValue(int target, double v, double k) { return target == kPropDodge ? v / (v + k) : v / k; }
+double ConversionValue(int target, double v, double k) { return target == Prop_dodge ? v / (v + k) : v / k; }
 
 int CareerFixAttribute(double career) {
-  if (career == 1) return 1;
-  if (career == 2) return 3;
-  if (career == 3) return 2;
-  if (career == 4) return 1;
-  if (career == 5) return 2;
-  if (career == 6) return 1;
+  for (const CareerFixRow& row : CareerFix)
+    if (career == row.career) return row.attribute;
+  if (career == 5) return Prop_agility;
+  if (career == 6) return Prop_strength;
   return 0;
 }
 
 double CareerFixRate(double attribute_total) { return 1 + attribute_total * 0.002; }
 
 double DamageScore(const Totals& t) {
-  double sum = t[30] + t[31] + t[32] + t[33];
-  return sum * (1 + t[kPropAttackSpeed]) * (1 + t[kPropCritical] * t[kPropCriticalFactor]) *
-         (1 + t[kPropCoolSpeed]) * (1 + t[kPropSaveEnergy]) * (1 + t[kPropMaster]);
+  double sum = t[Prop_holydamage] + t[Prop_physicaldamage] + t[Prop_shadowdamage] + t[Prop_elementdamage];
+  return sum * (1 + t[Prop_attackspeed]) * (1 + t[Prop_critical] * t[Prop_criticalfactor]) *
+         (1 + t[Prop_coolspeed]) * (1 + t[Prop_saveenergy]) * (1 + t[Prop_master]);
 }
 
-double AvgResist(const Totals& t) {
-  // physical, holy, shadow, element: {resist, defence}
-  static constexpr int kSchools[4][2] = {{48, 26}, {47, 25}, {49, 27}, {50, 28}};
+double calcAvgResist(const Totals& t) {
+  static constexpr int kSchools[4][2] = {{Prop_physicalresist, Prop_physicaldefence},
+                                         {Prop_holyresist, Prop_holydefence},
+                                         {Prop_shadowresist, Prop_shadowdefence},
+                                         {Prop_elementresist, Prop_elementdefence}};
   double sum = 0;
   for (const auto& s : kSchools) sum = sum + (1 - (1 - t[s[0]]) / (1 + t[s[1]] / kResistDefenceCoefficient));
   return sum / 4;
 }
 
-double SurvivalScore(const Totals& t) { return AvoidanceDivisions(t[kPropMaxHp] / (1 - AvgResist(t)), t); }
+double SurvivalScore(const Totals& t) { return AvoidanceDivisions(t[Prop_maxhp] / (1 - calcAvgResist(t)), t); }
 
 double HpRestoreScore(const Totals& t) {
-  double restore = t[kPropHpSec] + t[kPropMaxHp] * t[kPropHpPerSec] + t[kPropMedicineFactor] / 8 + t[kPropHpHit];
-  return AvoidanceDivisions(restore * (1 + t[kPropRegainMast]) / (1 - AvgResist(t)), t);
+  double restore = t[Prop_hpsec] + t[Prop_maxhp] * t[Prop_hppersec] + t[Prop_medicinefactor] / 8 + t[Prop_hphit];
+  return AvoidanceDivisions(restore * (1 + t[Prop_regainmast]) / (1 - calcAvgResist(t)), t);
 }
 
 double PetBase(const PetBaseTerm& term, double multiplier, double level_value, double star, double quality,

@@ -140,7 +140,7 @@ class SetWork {
   }
 
   void CheckHighestId() {
-    if (lua_objlen(L_, set_) != static_cast<size_t>(kPropMax)) AssertionFailed(L_);
+    if (lua_objlen(L_, set_) != static_cast<size_t>(PropMax)) AssertionFailed(L_);
   }
 
   // Pushes entry `id`; an id without an entry table is an error.
@@ -180,8 +180,8 @@ class SetWork {
 
   double Total(int id) { return Field(id, kTotal); }
 
-  // The total of one entry (`calcOneBattlePropTotal`) with conversion value `c`, stored and unmarked.
-  void ComputeEntry(int id, double c) {
+  // The total of entry `id` with conversion value `c`, stored and unmarked.
+  void calcOneBattlePropTotal(int id, double c) {
     PushEntry(id);
     int entry = lua_gettop(L_);
     EntryTerms terms = ReadTerms(entry, id, &OwnMulti());
@@ -193,13 +193,13 @@ class SetWork {
     double max_num = NumberField(L_, record, kMaxNum, kRecord, id);
 
     double total = 0;
-    if (id == kPropMaxHp) {
-      total = HpCapTotal(terms, Total(kPropConstitution), Total(kPropSurviveMas));
+    if (id == Prop_maxhp) {
+      total = HpCapTotal(terms, Total(Prop_constitution), Total(Prop_survivemas));
     } else {
       double formula = NumberField(L_, record, kFormulaIndex, kRecord, id);
       EntryTerms all;
       if (formula == 4 || formula == 5 || formula == 6) {
-        int all_id = formula == 4 ? kPropResistAll : kPropDefenseAll;
+        int all_id = formula == 4 ? Prop_resistall : Prop_defenseall;
         PushEntry(all_id);
         all = ReadTerms(lua_gettop(L_), all_id, &AllMulti());
         all.base = 0;
@@ -217,7 +217,7 @@ class SetWork {
   }
 
   void ComputeAll() {
-    for (int id = 1; id <= kPropMax; ++id) ComputeEntry(id, 0);
+    for (int id = 1; id <= PropMax; ++id) calcOneBattlePropTotal(id, 0);
   }
 
   void ReadTotals(std::span<const int> ids, Totals* t) {
@@ -262,31 +262,11 @@ class SetWork {
   }
 };
 
-// Character calculation on the set at index 1 with the level and career at the given stack indices.
-void CharacterCalculation(lua_State* L, int level_idx, int career_idx) {
-  SetWork work(L, 1);
-  work.CheckHighestId();
-  double level = luaL_checknumber(L, level_idx);
-  double career = luaL_checknumber(L, career_idx);
-  PushState(L, kAttributeRegent);
-  int regent = lua_gettop(L);
-  if (level > static_cast<double>(lua_objlen(L, regent))) AssertionFailed(L);
-  int fix_attribute = CareerFixAttribute(career);
-  if (fix_attribute == 0) luaL_error(L, "CalcRoleBattleProp: career %s has no damage fix", NumberText(career).c_str());
-  lua_pushvalue(L, level_idx);
-  lua_rawget(L, regent);
-  int record = lua_gettop(L);
-
-  for (int id = 1; id <= kPropMax; ++id)
-    if (work.IsModified(id)) work.ComputeEntry(id, 0);
-
-  if (!lua_istable(L, record))
-    luaL_error(L, "attributeRegent has no record for level %s", KeyText(L, level_idx).c_str());
-
-  // Attribute conversion: a later attribute's value replaces an earlier one's at the same target.
-  Totals conversion{};
-  std::array<bool, kPropMax + 1> converted{};
-  for (int p : kRoleBaseProp) {
+// The attribute conversion of the attributeRegent record at `record`: a later attribute's value replaces an
+// earlier one's at the same target; every target with a value other than 0 is marked.
+void calcBattlePropAlter(lua_State* L, SetWork& work, int record, int level_idx, Totals* conversion) {
+  std::array<bool, PropMax + 1> converted{};
+  for (int p : RoleBaseProp) {
     double v = work.Total(p);
     static constexpr const char* kAttribute[] = {"Attribute1", "Attribute2", "Attribute3"};
     static constexpr const char* kRegent[] = {"Regent1", "Regent2", "Regent3"};
@@ -305,11 +285,11 @@ void CharacterCalculation(lua_State* L, int level_idx, int career_idx) {
       int to = lua_gettop(L);
       auto convert = [&](int value_idx) {
         double t = lua_isnumber(L, value_idx) ? lua_tonumber(L, value_idx) : 0;
-        if (!(t >= 1 && t <= kPropMax && t == static_cast<int>(t)))
+        if (!(t >= 1 && t <= PropMax && t == static_cast<int>(t)))
           luaL_error(L, "attributeRegent level %s: %s target %s is not a property id of the set",
                      KeyText(L, level_idx).c_str(), kTo[slot], KeyText(L, value_idx).c_str());
         int target = static_cast<int>(t);
-        conversion[target] = ConversionValue(target, v, k);
+        (*conversion)[target] = ConversionValue(target, v, k);
         converted[target] = true;
       };
       if (lua_istable(L, to)) {
@@ -326,20 +306,49 @@ void CharacterCalculation(lua_State* L, int level_idx, int career_idx) {
       break;
     }
   }
-  for (int t = 1; t <= kPropMax; ++t)
-    if (converted[t] && conversion[t] != 0) work.Mark(t, true);
+  for (int t = 1; t <= PropMax; ++t)
+    if (converted[t] && (*conversion)[t] != 0) work.Mark(t, true);
+}
 
-  for (int id = kPropLv2Start; id <= kPropMax; ++id) work.ComputeEntry(id, conversion[id]);
-
+// Scales the four school damages by the career's attribute total; the results are not clamped again.
+void calcCareerFix(SetWork& work, int fix_attribute) {
   double rate = CareerFixRate(work.Total(fix_attribute));
   for (int id : kCareerFixedDamages) work.SetField(id, kTotal, work.Total(id) * rate);
+}
+
+// Character calculation on the set at index 1 with the level and career at the given stack indices.
+void CharacterCalculation(lua_State* L, int level_idx, int career_idx) {
+  SetWork work(L, 1);
+  work.CheckHighestId();
+  double level = luaL_checknumber(L, level_idx);
+  double career = luaL_checknumber(L, career_idx);
+  PushState(L, kAttributeRegent);
+  int regent = lua_gettop(L);
+  if (level > static_cast<double>(lua_objlen(L, regent))) AssertionFailed(L);
+  int fix_attribute = CareerFixAttribute(career);
+  if (fix_attribute == 0) luaL_error(L, "CalcRoleBattleProp: career %s has no damage fix", NumberText(career).c_str());
+  lua_pushvalue(L, level_idx);
+  lua_rawget(L, regent);
+  int record = lua_gettop(L);
+
+  for (int id = 1; id <= PropMax; ++id)
+    if (work.IsModified(id)) work.calcOneBattlePropTotal(id, 0);
+
+  if (!lua_istable(L, record))
+    luaL_error(L, "attributeRegent has no record for level %s", KeyText(L, level_idx).c_str());
+
+  Totals conversion{};
+  calcBattlePropAlter(L, work, record, level_idx, &conversion);
+  for (int id = Prop_lv2_start; id <= PropMax; ++id) work.calcOneBattlePropTotal(id, conversion[id]);
+
+  calcCareerFix(work, fix_attribute);
 }
 
 // Checks of the four edits; pushes the entry.
 int EditEntry(lua_State* L) {
   luaL_checktype(L, 1, LUA_TTABLE);
   double id = luaL_checknumber(L, 2);
-  if (id > kPropMax) AssertionFailed(L);
+  if (id > PropMax) AssertionFailed(L);
   lua_pushvalue(L, 2);
   lua_rawget(L, 1);
   if (!lua_istable(L, -1)) AssertionFailed(L);
@@ -353,9 +362,9 @@ int EditEntry(lua_State* L) {
 int InitBattleProp(lua_State* L) {
   PushState(L, kBattlePropInfo);
   int info = lua_gettop(L);
-  lua_createtable(L, kPropMax, 0);
+  lua_createtable(L, PropMax, 0);
   int set = lua_gettop(L);
-  for (int id = 1; id <= kPropMax; ++id) {
+  for (int id = 1; id <= PropMax; ++id) {
     lua_rawgeti(L, info, id);
     if (!lua_istable(L, -1)) return luaL_error(L, "battlePropInfo has no record for id %d", id);
     double base = NumberField(L, -1, "baseValue", "battlePropInfo record");
@@ -497,7 +506,7 @@ int CalcSurvival(lua_State* L) {
   Totals t{};
   work.ReadTotals(kAvgResistIds, &t);
   work.ReadTotals(kAvoidanceIds, &t);
-  t[kPropMaxHp] = work.Total(kPropMaxHp);
+  t[Prop_maxhp] = work.Total(Prop_maxhp);
   lua_pushnumber(L, SurvivalScore(t));
   return 1;
 }
@@ -545,9 +554,9 @@ int CalcPetBaseProp(lua_State* L) {
   }
   work.ComputeAll();
 
-  lua_createtable(L, kPropMax, 0);
+  lua_createtable(L, PropMax, 0);
   int result = lua_gettop(L);
-  for (int id = 1; id <= kPropMax; ++id) {
+  for (int id = 1; id <= PropMax; ++id) {
     lua_pushnumber(L, work.Total(id));
     lua_rawseti(L, result, id);
   }
@@ -580,7 +589,7 @@ void SampleComputation(lua_State* L, int ops) {
   }
 
   char line[256];
-  lua_rawgeti(L, set, kPropMaxHp);
+  lua_rawgeti(L, set, Prop_maxhp);
   lua::RawGetField(L, -1, "total");
   std::snprintf(line, sizeof line, "MaxHp:\t%s", NumberText(lua_tonumber(L, -1)).c_str());
   lua_pop(L, 2);

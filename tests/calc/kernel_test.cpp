@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "game/battle_prop.h"
@@ -77,19 +79,38 @@ TEST(Kernels, ConversionAndCareerFix) {
   const int attribute[] = {0, 1, 3, 2, 1, 2, 1, 0};  // careers 0 to 7
   for (int career = 0; career <= 7; ++career) EXPECT_EQ(CareerFixAttribute(career), attribute[career]) << career;
   EXPECT_EQ(CareerFixAttribute(1.5), 0);
+  // the four careers the fix names, by name
+  const std::pair<int, int> named[] = {{CareerKnight, Prop_strength}, {CareerMagician, Prop_intelligence},
+                                       {CareerBravo, Prop_agility}, {CareerSoulReaper, Prop_strength}};
+  ASSERT_EQ(std::size(CareerFix), std::size(named));
+  for (size_t i = 0; i < std::size(named); ++i) {
+    EXPECT_EQ(CareerFix[i].career, named[i].first);
+    EXPECT_EQ(CareerFix[i].attribute, named[i].second);
+  }
   EXPECT_EQ(CareerFixRate(99), 1 + 99 * 0.002);
 }
 
 TEST(Kernels, AverageResist) {
   Totals t{};
-  EXPECT_EQ(AvgResist(t), 0);
+  EXPECT_EQ(calcAvgResist(t), 0);
   for (int id : {25, 26, 27, 28}) t[id] = 1280;
-  EXPECT_EQ(AvgResist(t), 0.5);
+  EXPECT_EQ(calcAvgResist(t), 0.5);
   t = Totals{};
   t[48] = 1;  // one school fully resisted
-  EXPECT_EQ(AvgResist(t), 0.25);
+  EXPECT_EQ(calcAvgResist(t), 0.25);
   t[29] = 1280, t[51] = 1;  // chaos does not enter
-  EXPECT_EQ(AvgResist(t), 0.25);
+  EXPECT_EQ(calcAvgResist(t), 0.25);
+}
+
+TEST(Kernels, PropertyNames) {
+  // spot checks across the id table: both ends and the groups between
+  const std::pair<int, int> ids[] = {{Prop_strength, 1},         {Prop_lucky, 5},          {Prop_lv2_start, 6},
+                                     {Prop_maxhp, 18},           {Prop_chaosdefence, 29},  {Prop_chaosdamage, 34},
+                                     {Prop_resistall, 59},       {Prop_defenseall, 60},    {Prop_shieldbash, 63},
+                                     {Prop_ancientdemon, 93},    {Prop_counterstrikecost, 98},
+                                     {Prop_lastTransFormTime, 106}, {PropMax, 114}};
+  for (const auto& [name, id] : ids) EXPECT_EQ(name, id);
+  EXPECT_EQ(std::vector<int>(std::begin(RoleBaseProp), std::end(RoleBaseProp)), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST(Kernels, PetBases) {
