@@ -35,31 +35,41 @@ TEST_P(Formula, Total) {
     EXPECT_EQ(total, -1);
   } else {
     ASSERT_TRUE(ok);
-    EXPECT_DOUBLE_EQ(total, c.want);
+    EXPECT_EQ(total, c.want);
   }
 }
 
 const double kRefused = std::numeric_limits<double>::quiet_NaN();
 
+// The wants are written term by term in the order the formulas define, so any other order of the same
+// sums and products shows in the last bits.
 INSTANTIATE_TEST_SUITE_P(
     Kernels, Formula,
     testing::Values(
         // grow: (b + a) x (1 + m) ...; neither conversion nor entry 59/60 enter
         FormulaCase{1, 2, 3, {0.5, 1}, 7, {1}, 9, 15},
+        FormulaCase{1, 0.1, 0.2, {0.3, 0.7}, 7, {1}, 9, (0.1 + 0.2) * (1 + 0.3) * (1 + 0.7)},
         // combine rates: 1 - (1 - b)(1 - m) ... + a
-        FormulaCase{2, 0.5, 0.1, {0.5}, 7, {1}, 9, 0.85},
-        // with the conversion as one more source
-        FormulaCase{3, 0, 0, {}, 7, {1}, 0.5, 0.5}, FormulaCase{3, 0.5, 0.1, {0.5}, 7, {1}, 0.5, 1 - 0.125 + 0.1},
-        // resist-all's multipliers and addition
+        FormulaCase{2, 0.5, 0.1, {0.5}, 7, {1}, 9, 1 - (1 - 0.5) * (1 - 0.5) + 0.1},
+        FormulaCase{2, 0.1, 0.1, {0.1, 0.3}, 7, {1}, 9, 1 - (1 - 0.1) * (1 - 0.1) * (1 - 0.3) + 0.1},
+        // with the conversion as one more source, right after the base
+        FormulaCase{3, 0, 0, {}, 7, {1}, 0.5, 0.5},
+        FormulaCase{3, 0.1, 0.1, {0.3}, 7, {1}, 0.1, 1 - (1 - 0.1) * (1 - 0.1) * (1 - 0.3) + 0.1},
+        // resist-all's multipliers after the entry's own, its addition after the entry's
         FormulaCase{4, 0.2, 0.1, {0.5}, 0.05, {0.5}, 9, 1 - 0.8 * 0.25 + 0.1 + 0.05},
-        // defence-all's addition and multipliers; only formula 6 takes the conversion
+        FormulaCase{4, 0.1, 0.3, {0.1}, 0.15, {0.3}, 9, 1 - (1 - 0.1) * (1 - 0.1) * (1 - 0.3) + 0.3 + 0.15},
+        // defence-all's addition and multipliers; only formula 6 takes the conversion, after defence-all's addition
         FormulaCase{5, 10, 2, {0.5}, 3, {1}, 5, 45}, FormulaCase{6, 10, 2, {0.5}, 3, {1}, 5, 60},
+        FormulaCase{5, 0.1, 0.1, {0.1}, 0.35, {0.03}, 9, (0.1 + 0.1 + 0.35) * (1 + 0.1) * (1 + 0.03)},
+        FormulaCase{6, 0.1, 0.1, {0.1}, 0.1, {}, 0.03, (0.1 + 0.1 + 0.1 + 0.03) * (1 + 0.1)},
         FormulaCase{0, 1, 1, {}, 0, {}, 0, kRefused}, FormulaCase{7, 1, 1, {}, 0, {}, 0, kRefused},
         FormulaCase{2.5, 1, 1, {}, 0, {}, 0, kRefused}));
 
 TEST(Kernels, HpCap) {
   std::vector<double> multi = {0.1};
-  EXPECT_DOUBLE_EQ(HpCapTotal({100, 5, multi}, 1, 0.5), (100 + 10 + 5) * 1.5 * 1.1);
+  EXPECT_EQ(HpCapTotal({100, 5, multi}, 1, 0.5), (100 + 10 + 5) * 1.5 * 1.1);
+  std::vector<double> one = {0.7};
+  EXPECT_EQ(HpCapTotal({0.1, 0.1, one}, 0.1, 0.3), (0.1 + 10 * 0.1 + 0.1) * (1 + 0.3) * (1 + 0.7));
   EXPECT_EQ(HpCapTotal({100, 0, {}}, 1, 0), 110);
 }
 
