@@ -255,35 +255,6 @@ void PushImplementation(lua_State* L, int dblib, const char* field, lua_CFunctio
   lua_pushcclosure(L, script, 1);
 }
 
-desk::RootInput RootInputOf(lua_State* L) {
-  desk::RootInput input;
-  lua_getglobal(L, "io");
-  bool has_pipe = false;
-  if (lua_istable(L, -1)) {
-    lua_getfield(L, -1, "popen");
-    has_pipe = !lua_isnil(L, -1);
-    lua_pop(L, 1);
-  }
-  lua_pop(L, 1);
-  lua_getglobal(L, "LuaTinker");
-  bool in_game = !lua_isnil(L, -1);
-  lua_pop(L, 1);
-  if (has_pipe && !in_game) input.current_folder = desk::CurrentFolder();
-
-  lua_getglobal(L, "arg");
-  if (lua_istable(L, -1)) {
-    for (int i = 1; i <= 2; ++i) {
-      lua_rawgeti(L, -1, i);
-      bool present = lua_isstring(L, -1);
-      if (present) input.arguments.push_back(CopyString(L, -1));
-      lua_pop(L, 1);
-      if (!present) break;
-    }
-  }
-  lua_pop(L, 1);
-  return input;
-}
-
 void SetString(lua_State* L, int table, const char* field, const std::string& value) {
   lua_pushlstring(L, value.data(), value.size());
   lua_setfield(L, table, field);

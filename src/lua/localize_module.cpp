@@ -182,10 +182,7 @@ int IsLanguageSupportedFn(lua_State* L) {
 }  // namespace
 
 int OpenLocalizeDatabase(lua_State* L) {
-  desk::RootInput input;
-  if (OnDesk(L)) input.current_folder = desk::CurrentFolder();
-  input.arguments = CommandLineArguments(L);
-  desk::ClientFolders folders = desk::DiscoverRoot(desk::RootVariant::LocalizeDatabase, input, ConsoleOf(L));
+  desk::ClientFolders folders = desk::DiscoverRoot(desk::RootVariant::LocalizeDatabase, RootInputOf(L), ConsoleOf(L));
   lua_createtable(L, 0, 2);
   lua_pushlstring(L, folders.root.data(), folders.root.size());
   RawSetField(L, -2, "root");

@@ -15,10 +15,7 @@ void SetText(lua_State* L, const char* key, const std::string& text) {
 }  // namespace
 
 int OpenProjectRoot(lua_State* L) {
-  desk::RootInput input;
-  if (OnDesk(L)) input.current_folder = desk::CurrentFolder();
-  input.arguments = CommandLineArguments(L);
-  desk::ClientFolders folders = desk::DiscoverRoot(desk::RootVariant::ProjectRoot, input, ConsoleOf(L));
+  desk::ClientFolders folders = desk::DiscoverRoot(desk::RootVariant::ProjectRoot, RootInputOf(L), ConsoleOf(L));
   lua_createtable(L, 0, 3);
   SetText(L, "Path", folders.root);
   SetText(L, "LuaRoot", folders.lua_root);

@@ -125,7 +125,18 @@ std::vector<std::string> CommandLineArguments(lua_State* L) {
 bool OnDesk(lua_State* L) {
   StackGuard guard(L);
   lua_getglobal(L, "LuaTinker");
-  return lua_isnil(L, -1);
+  if (!lua_isnil(L, -1)) return false;
+  lua_getglobal(L, "io");
+  if (!lua_istable(L, -1)) return false;
+  lua_getfield(L, -1, "popen");
+  return !lua_isnil(L, -1);
+}
+
+desk::RootInput RootInputOf(lua_State* L) {
+  desk::RootInput input;
+  if (OnDesk(L)) input.current_folder = desk::CurrentFolder();
+  input.arguments = CommandLineArguments(L);
+  return input;
 }
 
 }  // namespace shipdata::lua

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/console.h"
+#include "desk/root.h"
 
 namespace shipdata::lua {
 
@@ -68,7 +69,11 @@ bool ProtectedCall(lua_State* L, int nargs, int nresults, std::string* error);
 // The command line of the desk tools as the stock interpreter leaves it: the texts arg[1], arg[2], ...
 std::vector<std::string> CommandLineArguments(lua_State* L);
 
-// True on the developer's desk: the host's binding object `LuaTinker` is absent.
+// True on the developer's desk: the VM offers a process pipe (`io.popen`) and the host's binding object
+// `LuaTinker` is absent.
 bool OnDesk(lua_State* L);
+
+// What a module runs root discovery from: the current folder when on the desk, and the command line.
+desk::RootInput RootInputOf(lua_State* L);
 
 }  // namespace shipdata::lua

@@ -96,6 +96,12 @@ TEST(DatabaseToolDesk, OneArgumentAloneKeepsTheDefaultRoot) {
   EXPECT_EQ(log, "DatabaseTool: DBLib implement by Lua\n");
 }
 
+TEST(DatabaseToolDesk, WithoutAProcessPipeTheCurrentFolderIsNotAsked) {
+  std::string log = RequireAndCheck("io.popen = nil arg = { '/r/Client', 'CHS' }",
+                                    "return DatabaseTool.DatabaseRoot == '/r/Client/Assets/Shipdata/Database/CHS'");
+  EXPECT_EQ(log, "DatabaseTool: DBLib implement by Lua\n");
+}
+
 TEST(DatabaseToolDesk, HostLoaderOnADeveloperMachineStillAsksTheCurrentFolder) {
   std::string log = RequireAndCheck("DBLib = {}", "return DatabaseTool.ImpType == 'C#'");
   EXPECT_EQ(log, "cd: " + desk::CurrentFolder() + "\nDatabaseTool: DBLib implement by C#\n");

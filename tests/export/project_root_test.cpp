@@ -56,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"in the game no current folder is asked", "LuaTinker = {}",
              {"project root: L:/Client", "lua root: L:/Client/Assets/Shipdata/LuaRoot",
               "database root: L:/Client/Assets/Shipdata/Database"},
-             false, "L:/Client"}));
+             false, "L:/Client"},
+        Case{"without a process pipe no current folder is asked", "io.popen = nil arg = {'/r/Client'}",
+             {"project root: /r/Client", "lua root: /r/Client/Assets/Shipdata/LuaRoot",
+              "database root: /r/Client/Assets/Shipdata/Database"},
+             false, "/r/Client"}));
 
 }  // namespace
 }  // namespace shipdata
