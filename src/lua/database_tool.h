@@ -16,7 +16,7 @@ namespace shipdata::lua {
 int OpenDatabaseTool(lua_State* L);
 
 // `SerializeTable`, `SerializeTableToPythonDict`, `DeserializeTable`, `PrintDataset`,
-// `SetNumberSerializedFormat`, `DefaultNumberSerializedFormat`.
+// `SetNumberSerializedFormat`.
 void AddSerializerExports(lua_State* L, int module_index);
 
 // The module's NumberSerializedFormat in this VM: "%g" until `SetNumberSerializedFormat` changes it.

@@ -143,8 +143,6 @@ void AddSerializerExports(lua_State* L, int module_index) {
     lua_pushcfunction(L, f.func);
     lua_setfield(L, module_index, f.name);
   }
-  PushText(L, std::string(dataset::kDefaultNumberSerializedFormat));
-  lua_setfield(L, module_index, "DefaultNumberSerializedFormat");
 }
 
 }  // namespace shipdata::lua

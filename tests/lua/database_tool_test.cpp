@@ -41,7 +41,14 @@ TEST_F(DatabaseToolTest, SerializesFromScripts) {
   EXPECT_EQ(Run("return D.SerializeTable(nil)"), "");
   EXPECT_EQ(Run("return D.SerializeTable({1, print, 3}, false, true)"), "{1,3,}");
   EXPECT_EQ(Run("return D.SerializeTableToPythonDict({a = true, [2.5] = 'x'}, false, true)"), "{2.5:'x','a':True,}");
-  EXPECT_EQ(Run("return D.DefaultNumberSerializedFormat"), "%g");
+}
+
+TEST_F(DatabaseToolTest, ExportsExactlyItsFields) {
+  EXPECT_EQ(Run("local keys = {} for k in pairs(D) do keys[#keys + 1] = k end table.sort(keys) "
+                "return table.concat(keys, ' ')"),
+            "DatabaseCodeRoot DatabaseRoot DeserializeTable GenCSharpDefine ImpType Load LuaRoot PrintDataset Reload "
+            "SerializeTable SerializeTableToPythonDict SetNumberSerializedFormat TrimDataset TrimDatasetFile Unload "
+            "UnloadAll WalkDataset WalkDataset_Default");
 }
 
 TEST_F(DatabaseToolTest, NumberFormatIsKeptPerVm) {
