@@ -38,6 +38,14 @@ void PrintUsage(std::FILE* out) {
                "current folder. Run 'shipdata <command> --help' for one command.\n");
 }
 
+// An option is known when the command's usage names it: "[--name]", or "[--name=..." for one with a value.
+bool IsKnownOption(const Command& c, std::string_view arg) {
+  std::size_t equals = arg.find('=');
+  std::string usage = equals == std::string_view::npos ? "[" + std::string(arg) + "]"
+                                                       : "[" + std::string(arg.substr(0, equals + 1));
+  return std::string_view(c.arguments).find(usage) != std::string_view::npos;
+}
+
 void PrintCommandHelp(const Command& c) {
   std::printf("usage: shipdata %s %s\n\n%s\n", c.name, c.arguments, c.summary);
 }
@@ -77,6 +85,10 @@ int main(int argc, char** argv) {
       if (IsHelp(argv[i])) {
         PrintCommandHelp(c);
         return kExitOk;
+      }
+      if (std::string_view(argv[i]).starts_with("--") && !IsKnownOption(c, argv[i])) {
+        std::fprintf(stderr, "shipdata %s: unknown option %s (see shipdata %s --help)\n", c.name, argv[i], c.name);
+        return kExitUsage;
       }
       invocation.args.emplace_back(argv[i]);
     }

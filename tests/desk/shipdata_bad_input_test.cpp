@@ -91,6 +91,28 @@ TEST(Shipdata, HelpEverywhereAndUsageErrors) {
   EXPECT_EQ(Shipdata("no-such-command").exit_code, 2);
 }
 
+// An option the command does not know is a wrong command line, never taken for the root or the area.
+TEST(Shipdata, UnknownOptionsAreUsageErrors) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"root --bogus", "shipdata root: unknown option --bogus"},
+      {"reserialize --dry-run /x/Client CHS", "shipdata reserialize: unknown option --dry-run"},
+      {"effects --effect-root /fx /x/Client CHS", "shipdata effects: unknown option --effect-root"},
+      {"effects --effect-roots=/fx", "shipdata effects: unknown option --effect-roots=/fx"},
+      {"export --print", "shipdata export: unknown option --print"},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = Shipdata(c.arguments);
+    EXPECT_EQ(run.exit_code, 2) << c.arguments << "\n" << run.output;
+    EXPECT_EQ(run.output, std::string(c.message) + " (see shipdata " +
+                              std::string(c.arguments).substr(0, std::string(c.arguments).find(' ')) + " --help)\n")
+        << c.arguments;
+  }
+}
+
 TEST(Shipdata, ReserializeWritesTheToolLayoutOnceThenNothing) {
   ClientTree tree;
   tree.WriteDataset("good.lua", kGood);
