@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "desk/localize.h"
+
 namespace shipdata::desk {
 
 namespace {
@@ -11,11 +13,6 @@ std::string Upper(std::string_view text) {
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return out;
-}
-
-// The language codes of the localization pass; only the lower-case forms count.
-bool IsLanguageCode(std::string_view code) {
-  return code == "chs" || code == "cht" || code == "kor" || code == "eng";
 }
 
 bool RunCall(ExportLibrary& library, const ExportCall& call) {
@@ -80,7 +77,7 @@ int RunExporter(const RootInput& input, const ExportLibraryFactory& make_library
   DiscoverRoot(RootVariant::DatabaseTool, input, console);
   console.print(kDatabaseToolStartUp);
   DiscoverRoot(RootVariant::LocalizeDatabase, input, console);
-  if (IsLanguageCode(folders.area)) console.print("current language: " + folders.area);
+  if (IsLanguageSupported(folders.area)) console.print("current language: " + folders.area);
   console.print("DatabaseRoot:" + folders.database_root);
 
   std::unique_ptr<ExportLibrary> library = make_library(folders);

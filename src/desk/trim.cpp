@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "desk/file_writer.h"
+#include "desk/localize.h"
 #include "text/pattern.h"
 #include "text/strings.h"
 
@@ -13,9 +14,6 @@ using dataset::TableRef;
 using dataset::Value;
 
 namespace {
-
-const char* const kLanguageCodes[] = {"chs", "cht", "kor", "eng"};
-constexpr char kLanguageLeadingTag = '@';
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -49,7 +47,7 @@ ExcludeKeys ExcludeKeysOf(const std::vector<std::string>& columns) {
 
 ExclusionList::ExclusionList(const ExcludeKeys& entries) {
   for (const Value& x : entries) {
-    if (x.is_text() && !x.as_text().empty() && x.as_text()[0] == kLanguageLeadingTag) {
+    if (x.is_text() && !x.as_text().empty() && x.as_text()[0] == LanguageLeadingTag) {
       entries_.push_back(Entry{Value(), text::Lower(std::string_view(x.as_text()).substr(1))});
       language_ = true;
     } else {
@@ -81,9 +79,7 @@ std::optional<std::string> LanguageBaseName(std::string_view key) {
   std::size_t cut = key.rfind('_');
   if (cut == std::string_view::npos) return std::nullopt;
   std::string_view code = key.substr(cut + 1);
-  bool known = false;
-  for (const char* c : kLanguageCodes) known = known || code == c;
-  if (!known) return std::nullopt;
+  if (!IsLanguageSupported(code)) return std::nullopt;
   std::size_t first = 0;
   while (first < cut && !IsLetter(key[first])) ++first;
   if (first == cut) return std::nullopt;

@@ -27,7 +27,6 @@ TEST(SampleClient, EveryExportedClassCompiles) {
   int written = 0;
   for (const auto& [name, call] : last) {
     const std::filesystem::path file = area / (name + ".lua");
-    if (!std::filesystem::exists(file)) continue;  // a dataset whose table is still to be written
     auto text = ReadFile(file);
     ASSERT_TRUE(text) << file;
     dataset::ParseResult parsed = dataset::ParseChunk(*text, file.string());
@@ -49,7 +48,7 @@ TEST(SampleClient, EveryExportedClassCompiles) {
     ASSERT_EQ(GenCSharpDefine(ds, o, dir.path().string(), console), GenResult::Written) << name << console.log();
     ++written;
   }
-  EXPECT_GT(written, 100);
+  EXPECT_EQ(written, 160);
   EXPECT_EQ(testing::CompileCSharp(dir.path()), "");
 }
 
