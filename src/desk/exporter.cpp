@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "desk/localize.h"
+#include "text/strings.h"
 
 namespace shipdata::desk {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 bool RunCall(ExportLibrary& library, const ExportCall& call) {
   if (!call.trimmed_columns.empty()) {
@@ -32,13 +26,13 @@ bool RunCall(ExportLibrary& library, const ExportCall& call) {
 
 std::vector<std::string> RegistryListing(std::vector<std::string> names) {
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    std::string ua = Upper(a), ub = Upper(b);
+    std::string ua = text::Upper(a), ub = text::Upper(b);
     return ua != ub ? ua < ub : a < b;
   });
   std::vector<std::string> lines;
   std::string group;
   for (const std::string& name : names) {
-    std::string first = Upper(std::string_view(name).substr(0, 1));
+    std::string first = text::Upper(std::string_view(name).substr(0, 1));
     if (lines.empty() || first != group) {
       group = first;
       lines.push_back(first + "\t");
