@@ -1,5 +1,6 @@
 // Reader classes, trims and walks of arbitrary dataset chunks: nothing crashes, a class always closes with
 // its last line, and a rewrite read back and trimmed again gives the same text.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,22 @@
 #include "desk/trim.h"
 #include "desk/walk.h"
 #include "text/pattern.h"
+
+namespace {
+
+// The VM folds equal constants of one chunk into one, and 0 equals -0: every zero of a text read back takes
+// the sign of the first zero written, so a text holding the value -0 need not read back to itself.
+bool HoldsNegativeZero(const shipdata::dataset::Value& v, int depth = 0) {
+  if (v.is_number()) return v.as_number() == 0 && std::signbit(v.as_number());
+  if (!v.is_table() || depth > 64) return false;
+  for (const auto& x : v.as_table()->array())
+    if (HoldsNegativeZero(x, depth + 1)) return true;
+  for (const auto& [k, x] : v.as_table()->entries())
+    if (HoldsNegativeZero(x, depth + 1)) return true;
+  return false;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace shipdata;
@@ -39,10 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   desk::WalkDataset(ds, nullptr, console);
 
   const desk::ExcludeKeys columns{"a", "name", 1};
-  const std::string once = dataset::SerializeTable(desk::TrimDataset(ds, &columns));
+  const dataset::Value trimmed = desk::TrimDataset(ds, &columns);
+  const std::string once = dataset::SerializeTable(trimmed);
   dataset::ParseResult back = dataset::ParseExpression(once, "rewrite");
   if (back.status != dataset::ParseStatus::Ok) __builtin_trap();
-  if (dataset::SerializeTable(desk::TrimDataset(back.value, &columns)) != once) __builtin_trap();
+  if (!HoldsNegativeZero(trimmed) && dataset::SerializeTable(desk::TrimDataset(back.value, &columns)) != once)
+    __builtin_trap();
 
   const desk::ExcludeKeys languages{"@%a+.*_(cht)$", "@%a+.*_(kor)$", "@%a+.*_(eng)$"};
   try {
