@@ -404,6 +404,16 @@ class Lexer {
   // numeral then converts as a C string, up to that byte.
   void ReadNumeral() {
     const char* s = p_;
+    // Up to 15 plain digits convert exactly, as strtod converts them.
+    std::uint64_t v = 0;
+    while (p_ != end_ && Is(*p_, kDigit)) v = v * 10 + static_cast<unsigned>(*p_++ - '0');
+    if (p_ - s <= 15 && (p_ == end_ || (!Is(*p_, kNameChar) && *p_ != '.' && *p_ != '\0'))) {
+      tok_.text = {s, static_cast<std::size_t>(p_ - s)};
+      tok_.number = static_cast<double>(v);
+      tok_.kind = Tok::Number;
+      return;
+    }
+    p_ = s;
     while (p_ != end_ && (Is(*p_, kDigit) || *p_ == '.')) ++p_;
     const char* nul = nullptr;
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E' || *p_ == '\0')) {

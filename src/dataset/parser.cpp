@@ -21,8 +21,7 @@ class KeyPool {
 
   Value Get(std::string_view s) {
     if (slots_.empty()) slots_.assign(256, nullptr);
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    std::uint64_t h = Hash(s);
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       detail::TextNode* n = slots_[i];
@@ -38,6 +37,26 @@ class KeyPool {
   }
 
  private:
+  // Field names are short: eight bytes at a time.
+  static std::uint64_t Hash(std::string_view s) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ s.size();
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      h = (h ^ w) * 0xff51afd7ed558ccdull;
+      h ^= h >> 32;
+    }
+    if (n) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p, n);
+      h = (h ^ w) * 0xff51afd7ed558ccdull;
+    }
+    h ^= h >> 29;
+    return h * 0xc4ceb9fe1a85ec53ull;
+  }
+
   void Insert(detail::TextNode* n, std::uint64_t h) {
     std::size_t mask = slots_.size() - 1;
     std::size_t i = h & mask;
@@ -49,9 +68,7 @@ class KeyPool {
     old.swap(slots_);
     for (detail::TextNode* n : old) {
       if (!n) continue;
-      std::uint64_t h = 1469598103934665603ull;
-      for (char c : n->text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-      Insert(n, h);
+      Insert(n, Hash(n->text));
     }
   }
 
@@ -63,6 +80,20 @@ class KeyPool {
 // directly from its parts when no two stores meet, else by replaying the stores.
 class ValueSink {
  public:
+  ValueSink() {
+    ops_.swap(spare_ops_);
+    stack_.swap(spare_stack_);
+  }
+  ~ValueSink() {
+    // The pending stores of one parse are kept for the next parse on this thread, up to a bound.
+    ops_.clear();
+    stack_.clear();
+    if (ops_.capacity() <= kSpareOps) ops_.swap(spare_ops_);
+    if (stack_.capacity() <= kSpareOps) stack_.swap(spare_stack_);
+  }
+  ValueSink(const ValueSink&) = delete;
+  ValueSink& operator=(const ValueSink&) = delete;
+
   void BeginTable() { frames_.push_back(ops_.size()); }
 
   void EndTable() {
@@ -100,8 +131,19 @@ class ValueSink {
       // Fields in column order (the upstream layout) are sorted here. Without nil values and without keys of
       // the array part, stores of different keys do not meet, and of a key written twice the last one wins.
       if (!sorted) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+        // A record's few fields sort in place; std::stable_sort would take a buffer for each.
+        if (entries.size() <= 32) {
+          for (std::size_t i = 1; i < entries.size(); ++i) {
+            if (!less(entries[i].first, entries[i - 1].first)) continue;
+            auto moving = std::move(entries[i]);
+            std::size_t j = i;
+            for (; j > 0 && less(moving.first, entries[j - 1].first); --j) entries[j] = std::move(entries[j - 1]);
+            entries[j] = std::move(moving);
+          }
+        } else {
+          std::stable_sort(entries.begin(), entries.end(),
+                           [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+        }
         std::size_t kept = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
           if (i + 1 < entries.size() && !less(entries[i].first, entries[i + 1].first)) continue;
@@ -158,11 +200,18 @@ class ValueSink {
     }
   }
 
+  static constexpr std::size_t kSpareOps = 1u << 16;
+  static thread_local std::vector<Op> spare_ops_;
+  static thread_local std::vector<Value> spare_stack_;
+
   std::vector<Value> stack_;
   std::vector<Op> ops_;
   std::vector<std::size_t> frames_;
   KeyPool pool_;
 };
+
+thread_local std::vector<ValueSink::Op> ValueSink::spare_ops_;
+thread_local std::vector<Value> ValueSink::spare_stack_;
 
 template <bool kChunk>
 ParseResult Parse(std::string_view text, std::string_view source) {

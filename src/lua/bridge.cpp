@@ -1,5 +1,6 @@
 #include "lua/bridge.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -121,8 +122,10 @@ struct Reader {
   }
 };
 
-// Builds VM tables in the VM's order of operations. Each table is presized from the last finished table at
-// the same depth: records of one dataset have nearly the same fields.
+// Builds VM tables in the VM's order of operations. A table the VM has to grow is rebuilt at every doubling,
+// so each table is presized from earlier tables of its kind: those under a field of the same name at the same
+// depth, else those at the same depth. Records of one dataset have nearly the same fields, so a kind keeps the
+// largest size met while sizes stay small, and follows the last one otherwise.
 class LuaSink {
  public:
   LuaSink(lua_State* L, dataset::ParseResult* result) : L_(L), result_(result) {}
@@ -134,14 +137,19 @@ class LuaSink {
       throw dataset::grammar::Stop{};
     }
     std::size_t depth = open_.size();
-    if (hints_.size() <= depth) hints_.resize(depth + 1);
-    lua_createtable(L_, hints_[depth].items, hints_[depth].fields);
-    open_.push_back({});
+    std::size_t slot = key_hash_ ? kDepthSlots + ((key_hash_ ^ (depth * 0x9e3779b97f4a7c15ull)) & kNameSlotMask)
+                                 : std::min(depth, kDepthSlots - 1);
+    key_hash_ = 0;
+    const Counts& h = hints_[slot];
+    lua_createtable(L_, h.items, h.fields);
+    open_.push_back({0, 0, slot});
   }
   void EndTable() {
-    Counts c = open_.back();
+    Open o = open_.back();
     open_.pop_back();
-    hints_[open_.size()] = c;
+    Counts& h = hints_[o.slot];
+    h.items = Grow(h.items, o.items);
+    h.fields = Grow(h.fields, o.fields);
   }
   void Scalar(const dataset::grammar::Scalar& s) {
     switch (s.kind) {
@@ -151,26 +159,52 @@ class LuaSink {
       default: lua_pushnil(L_);
     }
   }
-  void Key(const dataset::grammar::Scalar& s) { Scalar(s); }
+  void Key(const dataset::grammar::Scalar& s) {
+    Scalar(s);
+    key_hash_ = s.kind == dataset::grammar::Scalar::Text ? NameHash(s.text) : 0;
+  }
   void SetField() {
     lua_rawset(L_, -3);
     ++open_.back().fields;
+    key_hash_ = 0;
   }
   void SetIndex(long index) {
     lua_rawseti(L_, -2, static_cast<int>(index));
     ++open_.back().items;
   }
-  void DropKeyValue() { lua_pop(L_, 2); }
+  void DropKeyValue() {
+    lua_pop(L_, 2);
+    key_hash_ = 0;
+  }
 
  private:
+  static constexpr std::size_t kDepthSlots = 32;
+  static constexpr std::size_t kNameSlotMask = 511;
+  static constexpr int kSmall = 64;
+
   struct Counts {
     int items = 0;
     int fields = 0;
   };
+  struct Open {
+    int items;
+    int fields;
+    std::size_t slot;
+  };
+
+  static int Grow(int hint, int seen) { return (hint > kSmall || seen > kSmall) ? seen : std::max(hint, seen); }
+  // Never 0 (0 stands for "no name").
+  static std::uint64_t NameHash(std::string_view s) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h | 1;
+  }
+
   lua_State* L_;
   dataset::ParseResult* result_;
-  std::vector<Counts> open_;
-  std::vector<Counts> hints_;
+  std::uint64_t key_hash_ = 0;
+  std::vector<Open> open_;
+  std::vector<Counts> hints_ = std::vector<Counts>(kDepthSlots + kNameSlotMask + 1);
 };
 
 }  // namespace
