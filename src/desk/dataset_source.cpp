@@ -1,5 +1,6 @@
 #include "desk/dataset_source.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -92,30 +93,77 @@ std::vector<std::string> PathParts(std::string_view path_name) {
   return parts;
 }
 
-bool FolderListing::Fresh(const std::string& root) const {
-  if (!settled_ || root != root_) return false;
+namespace {
+
+// The names of one folder as FolderListing keeps them, sorted by bytes. False when the folder cannot be read.
+bool ReadNames(const std::string& folder, std::vector<std::pair<std::string, bool>>& out) {
+  std::size_t n = 0;
   std::error_code ec;
-  for (const auto& [folder, time] : folders_)
-    if (fs::last_write_time(folder, ec) != time || ec) return false;
+  fs::directory_iterator it(folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    bool is_folder = it->is_directory(kind);
+    bool is_file = !kind && !is_folder && it->is_regular_file(kind);
+    if (kind || (!is_folder && !is_file)) continue;
+    if (n == out.size()) out.emplace_back();
+    // Assigning into the kept strings reuses their storage from the last check.
+    out[n].first = it->path().filename().native();
+    out[n].second = is_folder;
+    ++n;
+  }
+  out.resize(n);
+  std::sort(out.begin(), out.end());
+  return !ec;
+}
+
+}  // namespace
+
+bool FolderListing::StillValid(fs::file_time_type settled_before) {
+  for (Folder& folder : folders_) {
+    std::error_code ec;
+    fs::file_time_type time = fs::last_write_time(folder.path, ec);
+    if (ec) return false;
+    if (time == folder.time && folder.settled) continue;
+    // The time is taken before the names, so a change while reading shows at the next call.
+    if (!ReadNames(folder.path, scratch_) || scratch_ != folder.names) return false;
+    folder.time = time;
+    folder.settled = time < settled_before;
+  }
   return true;
 }
 
-const std::vector<std::string>& FolderListing::Files(const std::string& root) {
-  if (Fresh(root)) return files_;
-  std::error_code ec;
-  // The times are taken before the listing, so a change while listing makes the next call list again.
-  const auto settled_before = fs::file_time_type::clock::now() - std::chrono::seconds(3);
+void FolderListing::ListAgain(const std::string& root, fs::file_time_type settled_before) {
   folders_.clear();
+  listed_ = false;
+  std::error_code ec;
   if (fs::is_directory(root, ec)) {
-    folders_.emplace_back(root, fs::last_write_time(root, ec));
-    auto follow = fs::directory_options::follow_directory_symlink;
-    for (fs::recursive_directory_iterator it(root, follow, ec), end; !ec && it != end; it.increment(ec))
-      if (it->is_directory(ec)) folders_.emplace_back(it->path().string(), fs::last_write_time(it->path(), ec));
+    listed_ = true;
+    // Each folder's time and names are taken before the listing, so a change while listing makes the next
+    // call list again.
+    folders_.push_back(Folder{root, {}, false, {}});
+    for (std::size_t i = 0; i < folders_.size(); ++i) {
+      Folder& folder = folders_[i];
+      folder.time = fs::last_write_time(folder.path, ec);
+      if (ec || !ReadNames(folder.path, folder.names)) {
+        listed_ = false;
+        break;
+      }
+      folder.settled = folder.time < settled_before;
+      std::string path = folder.path;  // the push below may move `folder`
+      std::vector<std::string> subfolders;
+      for (const auto& [name, is_folder] : folder.names)
+        if (is_folder) subfolders.push_back(path + "/" + name);
+      for (std::string& sub : subfolders) folders_.push_back(Folder{std::move(sub), {}, false, {}});
+    }
   }
   files_ = ListFilesRecursive(root);
   root_ = root;
-  settled_ = !ec && !folders_.empty();
-  for (const auto& folder : folders_) settled_ = settled_ && folder.second < settled_before;
+}
+
+const std::vector<std::string>& FolderListing::Files(const std::string& root) {
+  const auto settled_before = fs::file_time_type::clock::now() - std::chrono::seconds(3);
+  if (listed_ && root == root_ && StillValid(settled_before)) return files_;
+  ListAgain(root, settled_before);
   return files_;
 }
 

@@ -26,20 +26,32 @@ std::string PathNameOf(std::string_view name);
 // The parts of a path name between its "/" (empty parts dropped), as the registry nests them.
 std::vector<std::string> PathParts(std::string_view path_name);
 
-// The recursive listing of one folder (ListFilesRecursive), made again unless every folder of the tree still
-// has the modification time it had when listed (a file added, removed or renamed changes its folder's time)
-// and that time lay well before the listing, so a coarse file system clock cannot hide a change.
+// The recursive listing of one folder (ListFilesRecursive), kept while no folder of the tree gains, loses
+// or retypes a name: a rewrite of an existing file (as an atomic replace is) changes its folder's time but
+// not the listing. A folder whose time changed, or whose time lies within a few seconds of the check (a
+// coarse file system clock could hide a later change), has its names read again and compared on every call;
+// only a folder that settled well before the check and kept its time is taken as it was.
 class FolderListing {
  public:
   const std::vector<std::string>& Files(const std::string& root);
 
  private:
-  bool Fresh(const std::string& root) const;
+  // A folder's files and sub-folders (others are not listed), by name, with a flag for sub-folders.
+  using Names = std::vector<std::pair<std::string, bool>>;
+  struct Folder {
+    std::string path;
+    std::filesystem::file_time_type time;
+    bool settled = false;  // the time lay well before the check that took it
+    Names names;
+  };
+  bool StillValid(std::filesystem::file_time_type settled_before);
+  void ListAgain(const std::string& root, std::filesystem::file_time_type settled_before);
 
   std::string root_;
+  bool listed_ = false;
   std::vector<std::string> files_;
-  std::vector<std::pair<std::string, std::filesystem::file_time_type>> folders_;  // the tree's folders
-  bool settled_ = false;
+  std::vector<Folder> folders_;  // the tree's folders, the root first
+  Names scratch_;
 };
 
 // The case check against the listing of the dataset folder: prints the case message and pauses when the

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "client_tree.h"
+#include "common/files.h"
 #include "desk/dataset_source.h"
 #include "desk/loader.h"
 
@@ -51,6 +52,58 @@ TEST(FolderListing, AChangedFolderIsListedAgain) {
   fs::remove(tree.db() + "/a.lua");
   EXPECT_EQ(listing.Files(tree.db()), (std::vector<std::string>{"sub/b.lua", "sub/C.lua"}));
 }
+
+// A folder changed within the last seconds is checked by its names, not its time: the clock of a file
+// system may be too coarse to show a second change, so each case puts the folder's time back to the one the
+// listing saw.
+struct RecentChange {
+  const char* what;
+  void (*change)(const ClientTree& tree);
+  std::vector<std::string> files;
+};
+
+class FolderListingRecentChange : public ::testing::TestWithParam<RecentChange> {};
+
+TEST_P(FolderListingRecentChange, ShowsAtTheNextCall) {
+  ClientTree tree;
+  tree.WriteDataset("a.lua", "return {}\n");
+  tree.WriteDataset("b.lua", "return {}\n");
+  tree.WriteDataset("sub/c.lua", "return {}\n");
+  auto now = fs::file_time_type::clock::now();
+  fs::last_write_time(tree.db(), now);
+  fs::last_write_time(tree.db() + "/sub", now);
+
+  desk::FolderListing listing;
+  EXPECT_EQ(listing.Files(tree.db()), (std::vector<std::string>{"a.lua", "b.lua", "sub/c.lua"}));
+  GetParam().change(tree);
+  fs::last_write_time(tree.db(), now);
+  if (fs::is_directory(tree.db() + "/sub")) fs::last_write_time(tree.db() + "/sub", now);
+  EXPECT_EQ(listing.Files(tree.db()), GetParam().files) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FolderListingRecentChange,
+    ::testing::Values(
+        RecentChange{"a rewrite in place keeps the names",
+                     [](const ClientTree& t) { WriteFileAtomic(t.db() + "/b.lua", "return {1}\n"); },
+                     {"a.lua", "b.lua", "sub/c.lua"}},
+        RecentChange{"a new file", [](const ClientTree& t) { t.WriteDataset("B2.lua", "return {}\n"); },
+                     {"a.lua", "b.lua", "B2.lua", "sub/c.lua"}},
+        RecentChange{"a removed file", [](const ClientTree& t) { fs::remove(t.db() + "/a.lua"); },
+                     {"b.lua", "sub/c.lua"}},
+        RecentChange{"a rename of letter case only",
+                     [](const ClientTree& t) { fs::rename(t.db() + "/b.lua", t.db() + "/B.lua"); },
+                     {"a.lua", "B.lua", "sub/c.lua"}},
+        RecentChange{"a file in a sub-folder", [](const ClientTree& t) { t.WriteDataset("sub/d.lua", "x"); },
+                     {"a.lua", "b.lua", "sub/c.lua", "sub/d.lua"}},
+        RecentChange{"a file that became a folder",
+                     [](const ClientTree& t) {
+                       fs::remove(t.db() + "/a.lua");
+                       t.WriteDataset("a.lua/e.lua", "x");
+                     },
+                     {"b.lua", "a.lua/e.lua", "sub/c.lua"}},
+        RecentChange{"a removed sub-folder", [](const ClientTree& t) { fs::remove_all(t.db() + "/sub"); },
+                     {"a.lua", "b.lua"}}));
 
 TEST(FolderListing, TheCaseCheckSeesAFileAddedAfterTheFirstLoad) {
   ClientTree tree;
