@@ -1,6 +1,10 @@
 #include "desk/dataset_source.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -96,24 +100,41 @@ std::vector<std::string> PathParts(std::string_view path_name) {
 namespace {
 
 // The names of one folder as FolderListing keeps them, sorted by bytes. False when the folder cannot be read.
+// The entry types come from the folder itself; only a link (or an entry of unknown type) costs a lookup.
 bool ReadNames(const std::string& folder, std::vector<std::pair<std::string, bool>>& out) {
   std::size_t n = 0;
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    std::error_code kind;
-    bool is_folder = it->is_directory(kind);
-    bool is_file = !kind && !is_folder && it->is_regular_file(kind);
-    if (kind || (!is_folder && !is_file)) continue;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return false;
+  std::string path;
+  bool complete = true;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(dir);
+    if (!entry) {
+      complete = errno == 0;
+      break;
+    }
+    std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool is_folder = entry->d_type == DT_DIR, is_file = entry->d_type == DT_REG;
+    if (!is_folder && !is_file) {
+      struct stat status;
+      path.assign(folder).append("/").append(name);
+      if (stat(path.c_str(), &status) != 0) continue;
+      is_folder = S_ISDIR(status.st_mode);
+      is_file = S_ISREG(status.st_mode);
+      if (!is_folder && !is_file) continue;
+    }
     if (n == out.size()) out.emplace_back();
     // Assigning into the kept strings reuses their storage from the last check.
-    out[n].first = it->path().filename().native();
+    out[n].first.assign(name);
     out[n].second = is_folder;
     ++n;
   }
+  closedir(dir);
   out.resize(n);
   std::sort(out.begin(), out.end());
-  return !ec;
+  return complete;
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "desk/export_library.h"
 
 #include "desk/csharp_gen.h"
+#include "desk/localize.h"
 #include "desk/localize_desk.h"
 #include "desk/trim.h"
 
 namespace shipdata::desk {
 
 DeskExportLibrary::DeskExportLibrary(const DeskContext& context) : context_(context), loader_(context_) {}
+
+void DeskExportLibrary::Prefetch(const std::vector<std::string>& names) { loader_.Prefetch(names); }
 
 bool DeskExportLibrary::Load(const std::string& name) {
   try {
@@ -72,6 +75,8 @@ std::vector<RegistryEntry> DeskExportLibrary::RegistryEntries() const {
 
 bool DeskExportLibrary::ExportDatabaseLocalText() {
   LocalizeContext pass = LocalizeContextOf(loader_);
+  // The pass loads every dataset of the area; those the calls left unloaded are read ahead.
+  loader_.Prefetch(scanAllFileNames(pass.AreaFolder()));
   return desk::ExportDatabaseLocalText(pass, true, true);
 }
 

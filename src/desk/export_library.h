@@ -12,6 +12,7 @@ class DeskExportLibrary : public ExportLibrary {
  public:
   explicit DeskExportLibrary(const DeskContext& context);
 
+  void Prefetch(const std::vector<std::string>& names) override;
   bool Load(const std::string& name) override;
   bool Reload(const std::string& name) override;
   bool TrimDatasetFile(const std::string& name, const std::vector<std::string>& columns) override;

@@ -1,6 +1,7 @@
 #include "desk/exporter.h"
 
 #include <algorithm>
+#include <set>
 
 #include "desk/localize.h"
 #include "text/strings.h"
@@ -42,7 +43,20 @@ std::vector<std::string> RegistryListing(std::vector<std::string> names) {
   return lines;
 }
 
+std::vector<std::string> DatasetsRead(const std::vector<ExportCall>& calls) {
+  std::set<std::string> loaded, rewritten;
+  std::vector<std::string> names;
+  for (const ExportCall& call : calls) {
+    bool reads = call.trimmed_columns.empty() && call.load == LoadMode::Reload;
+    reads = loaded.insert(call.dataset).second || reads;
+    if (reads && !rewritten.count(call.dataset)) names.push_back(call.dataset);
+    if (!call.trimmed_columns.empty()) rewritten.insert(call.dataset);
+  }
+  return names;
+}
+
 bool RunExportCalls(ExportLibrary& library, const std::vector<ExportCall>& calls, Console& console) {
+  library.Prefetch(DatasetsRead(calls));
   for (const ExportCall& call : calls)
     if (!RunCall(library, call)) return false;
   console.print(">>>>>\n");

@@ -30,6 +30,9 @@ struct RegistryEntry {
 class ExportLibrary {
  public:
   virtual ~ExportLibrary() = default;
+  // A hint ahead of the calls: the datasets whose files the calls will read, in the order and as often as
+  // they read them. Nothing is printed; a library may ignore it.
+  virtual void Prefetch(const std::vector<std::string>& names) { (void)names; }
   virtual bool Load(const std::string& name) = 0;
   virtual bool Reload(const std::string& name) = 0;
   // `TrimDatasetFile` of the registered dataset with `tofile` on.
@@ -56,6 +59,10 @@ int RunExporter(const RootInput& input, const ExportLibraryFactory& make_library
 // The steps after the start-up: the calls, the key-0 check, the listing, the localization pass. True when
 // every step succeeded.
 bool RunExportCalls(ExportLibrary& library, const std::vector<ExportCall>& calls, Console& console);
+
+// The datasets whose files the calls read, in their order: a Load of a name not loaded yet and every
+// Reload. A file that a trim has rewritten is left out from then on (what it will hold is not known yet).
+std::vector<std::string> DatasetsRead(const std::vector<ExportCall>& calls);
 
 // The registry listing: names sorted by their upper-cased text, a line of the upper-cased first character
 // and a tab whenever it changes, then a tab and the name.

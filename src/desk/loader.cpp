@@ -1,7 +1,11 @@
 #include "desk/loader.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -22,6 +26,105 @@ using dataset::Value;
 bool IsDataset(const TableRef& table) { return table->get(Value("__name")).is_text(); }
 
 }  // namespace
+
+// The files queued by Prefetch and the threads that read and parse them. A file is parsed at most once per
+// queued read; a load takes the oldest parse of its path that no load has taken.
+class DatasetLoader::ReadAhead {
+ public:
+  ~ReadAhead() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+  void Add(std::vector<std::string> paths, unsigned threads) {
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, paths.size()));
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (std::string& path : paths) {
+        pending_[path].push_back(jobs_.size());
+        jobs_.emplace_back().path = std::move(path);
+      }
+    }
+    for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+  }
+
+  // The parse for a load of `path` that read `text`, or nullopt: none queued, none started yet (the load
+  // is as quick parsing itself), or the file held other text when it was read ahead.
+  std::optional<dataset::ParseResult> Take(const std::string& path, const std::string& text) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto queued = pending_.find(path);
+    if (queued == pending_.end()) return std::nullopt;
+    Job& job = jobs_[queued->second.front()];
+    queued->second.pop_front();
+    if (queued->second.empty()) pending_.erase(queued);
+    if (job.state == State::Queued) {
+      job.state = State::Taken;
+      return std::nullopt;
+    }
+    finished_.wait(lock, [&] { return job.state == State::Done; });
+    job.state = State::Taken;
+    std::optional<dataset::ParseResult> parsed;
+    if (job.read && job.text == text) parsed = std::move(job.parsed);
+    job.text = std::string();
+    job.parsed = dataset::ParseResult();
+    return parsed;
+  }
+
+ private:
+  enum class State { Queued, Running, Done, Taken };
+  struct Job {
+    std::string path;
+    State state = State::Queued;
+    bool read = false;
+    std::string text;
+    dataset::ParseResult parsed;
+  };
+
+  void Work() {
+    for (;;) {
+      Job* job = nullptr;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        while (next_ < jobs_.size() && jobs_[next_].state != State::Queued) ++next_;
+        if (stopping_ || next_ == jobs_.size()) return;
+        job = &jobs_[next_++];
+        job->state = State::Running;
+      }
+      std::optional<std::string> text = ReadFile(job->path);
+      dataset::ParseResult parsed;
+      bool read = false;
+      if (text) {
+        try {
+          parsed = dataset::ParseChunk(*text, job->path);
+          read = true;
+        } catch (const std::exception&) {
+          // The load parses the file itself and meets the fault there.
+        }
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        job->read = read;
+        if (read) {
+          job->text = std::move(*text);
+          job->parsed = std::move(parsed);
+        }
+        job->state = State::Done;
+      }
+      finished_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  std::deque<Job> jobs_;  // a deque keeps each job in place while more are queued
+  std::map<std::string, std::deque<std::size_t>> pending_;  // untaken jobs by path, oldest first
+  std::size_t next_ = 0;  // no job before it is still queued
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
 
 DatasetLoader::DatasetLoader(const DeskContext& context) : context_(context) {}
 
@@ -88,14 +191,9 @@ TableRef DatasetLoader::Load(std::string_view name) {
 
   Value value;
   bool as_code = false;
-  dataset::ParseResult parsed;
-  if (auto early = prefetched_.find(source->path); early != prefetched_.end()) {
-    if (early->second.text == source->text) parsed = std::move(early->second.parsed);
-    else parsed = dataset::ParseChunk(source->text, source->path);
-    prefetched_.erase(early);
-  } else {
-    parsed = dataset::ParseChunk(source->text, source->path);
-  }
+  std::optional<dataset::ParseResult> early;
+  if (read_ahead_) early = read_ahead_->Take(source->path, source->text);
+  dataset::ParseResult parsed = early ? std::move(*early) : dataset::ParseChunk(source->text, source->path);
   if (parsed.status == dataset::ParseStatus::Ok) {
     console.print(source->path);
     value = std::move(parsed.value);
@@ -147,31 +245,12 @@ void DatasetLoader::Prefetch(const std::vector<std::string>& names, unsigned thr
   for (const std::string& name : names) {
     if (Loaded(name) || !DatasetNameProblem(name).empty()) continue;
     if (std::optional<std::string> path = LocateDatasetFile(context_.folders, PathNameOf(name)))
-      if (!prefetched_.count(*path)) paths.push_back(std::move(*path));
+      paths.push_back(std::move(*path));
   }
-  std::sort(paths.begin(), paths.end());
-  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-
-  std::vector<Prefetched> done(paths.size());
-  std::vector<char> read(paths.size(), 0);
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < paths.size();) {
-      std::optional<std::string> text = ReadFile(paths[i]);
-      if (!text) continue;
-      done[i].parsed = dataset::ParseChunk(*text, paths[i]);
-      done[i].text = std::move(*text);
-      read[i] = 1;
-    }
-  };
+  if (paths.empty()) return;
   if (threads == 0) threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
-  threads = static_cast<unsigned>(std::min<std::size_t>(threads, paths.size()));
-  std::vector<std::thread> workers;
-  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
-  work();
-  for (std::thread& w : workers) w.join();
-  for (std::size_t i = 0; i < paths.size(); ++i)
-    if (read[i]) prefetched_.emplace(std::move(paths[i]), std::move(done[i]));
+  if (!read_ahead_) read_ahead_ = std::make_unique<ReadAhead>();
+  read_ahead_->Add(std::move(paths), threads);
 }
 
 void DatasetLoader::Unload(std::string_view name) {

@@ -7,7 +7,6 @@
 // with the full global environment.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -45,9 +44,12 @@ class DatasetLoader {
   // `Load(name)`: the registered table when the name is loaded (nothing printed, no file read), else the
   // dataset read from its file, registered and returned. Throws LoadError.
   dataset::TableRef Load(std::string_view name);
-  // Reads and parses the files of `names` on up to `threads` threads (0: as many as the machine has, at most
-  // 8) ahead of their loads. Each Load still prints, checks and registers in its own order; it takes the
-  // parsed value only when the file still holds the text that was parsed.
+  // Reads and parses the files of `names` ahead of their loads, on up to `threads` threads (0: as many as the
+  // machine has, at most 8) that work in the background in the order given while the caller goes on. Names
+  // already loaded are left out; a name given n times is read for n loads (a Reload reads its file again).
+  // Each Load still prints, checks and registers in its own order; it takes a parsed value only when the
+  // file still holds the text that was parsed (waiting for one being parsed), and parses itself when no
+  // thread has started on its file yet.
   void Prefetch(const std::vector<std::string>& names, unsigned threads = 0);
 
   // `Unload(name)`: forgets the name in `Database.loaded`; its entry in `Database` stays.
@@ -76,11 +78,8 @@ class DatasetLoader {
   std::set<std::string> ran_as_code_;
   std::unique_ptr<lua::State> vm_;
   FolderListing listing_;
-  struct Prefetched {
-    std::string text;
-    dataset::ParseResult parsed;
-  };
-  std::map<std::string, Prefetched> prefetched_;  // by path
+  class ReadAhead;
+  std::unique_ptr<ReadAhead> read_ahead_;
 };
 
 }  // namespace shipdata::desk
