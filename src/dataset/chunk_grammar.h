@@ -68,6 +68,7 @@ struct Token {
 struct Stop {};
 
 inline Word ReservedWord(std::string_view s) {
+  if (s[0] < 'a') return Word::None;  // every reserved word starts with a small letter
   switch (s.size()) {
     case 2: return (s == "do" || s == "if" || s == "in" || s == "or") ? Word::Other : Word::None;
     case 3:
