@@ -59,11 +59,13 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
 std::string ToCrLf(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\n' && (i == 0 || text[i - 1] != '\r')) out.push_back('\r');
-    out.push_back(c);
+  std::size_t from = 0;
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) {
+    out.append(text.data() + from, lf - from);
+    if (lf == 0 || text[lf - 1] != '\r') out.push_back('\r');
+    from = lf;
   }
+  out.append(text.data() + from, text.size() - from);
   return out;
 }
 

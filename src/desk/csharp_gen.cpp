@@ -441,7 +441,7 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
   // Keys: the kind of the first key met decides; keys of the other kind stay out of the key list.
   std::optional<Kind> key_kind;
   bool invalid = false, fractional = false;
-  std::vector<Value> keys;
+  std::vector<std::pair<Value, const Value*>> keys;  // with the value under each
   bool any_record = false;
   std::vector<const Table*> other_records;  // under keys of the other kind
   ForEachEntry(ds, [&](const Value& k, const Value& v) {
@@ -455,7 +455,7 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
       if (v.is_table()) other_records.push_back(v.as_table().get());
       return;
     }
-    keys.push_back(k);
+    keys.emplace_back(k, &v);
     if (k.is_number() && std::floor(k.as_number()) != k.as_number()) fractional = true;
   });
   if (!key_kind || invalid) {
@@ -475,7 +475,9 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
     p.id_member = options.containId;
     p.key0_guard = ds.get(0.0).is_nil();
   }
-  std::sort(keys.begin(), keys.end(), dataset::KeyLess{});
+  // The array part and then the other keys are mostly in order already.
+  auto key_less = [](const auto& a, const auto& b) { return dataset::KeyLess{}(a.first, b.first); };
+  if (!std::is_sorted(keys.begin(), keys.end(), key_less)) std::sort(keys.begin(), keys.end(), key_less);
 
   if (!any_record) {
     console.print("write " + p.class_name + ".cs file failed");
@@ -491,22 +493,30 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
     const char* type = nullptr;
   };
   std::map<std::string, Scan, std::less<>> scans;
-  std::vector<std::pair<const std::string*, Scan*>> by_position;  // records mostly share their columns
+  // Records mostly share their columns, and their key texts too: the column at each position is checked
+  // first by the address of the text last met there, then by its bytes.
+  struct Seen {
+    const std::string* name;  // the key in `scans`
+    const std::string* last;  // the record key last matched here
+    Scan* scan;
+  };
+  std::vector<Seen> by_position;
   auto scan = [&](const Table& r, bool typed) {
     std::size_t pos = 0;
     for (const auto& [k, v] : r.entries()) {
       if (!k.is_text()) continue;
       const std::string& name = k.as_text();
       Scan* f;
-      if (pos < by_position.size() && *by_position[pos].first == name) {
-        f = by_position[pos].second;
+      if (pos < by_position.size() && (by_position[pos].last == &name || *by_position[pos].name == name)) {
+        by_position[pos].last = &name;
+        f = by_position[pos].scan;
       } else {
         auto it = scans.try_emplace(name).first;
         f = &it->second;
         if (pos < by_position.size())
-          by_position[pos] = {&it->first, f};
+          by_position[pos] = {&it->first, &name, f};
         else
-          by_position.emplace_back(&it->first, f);
+          by_position.push_back({&it->first, &name, f});
       }
       ++pos;
       if (v.is_table()) f->complex = true;
@@ -518,10 +528,8 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
       }
     }
   };
-  for (const Value& k : keys) {
-    const Value& r = ds.get(k);
-    if (r.is_table()) scan(*r.as_table(), true);
-  }
+  for (const auto& [k, r] : keys)
+    if (r->is_table()) scan(*r->as_table(), true);
   for (const Table* r : other_records) scan(*r, false);
 
   std::vector<Field> fields;

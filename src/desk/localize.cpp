@@ -1,7 +1,9 @@
 #include "desk/localize.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "common/files.h"
@@ -29,7 +31,17 @@ std::string Lower(std::string_view text) {
 }
 
 bool HasHighByte(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+  // Eight bytes at a time: most texts of a dataset are plain ASCII and are scanned whole.
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & kHigh) return true;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) > 127) return true;
+  return false;
 }
 
 // A key as the pass's "%s" prints it: texts as they are, numbers in the standard number text.
@@ -156,11 +168,21 @@ std::vector<std::string> scanAllTxtFileNames(const fs::path& help_folder) {
   return files;
 }
 
-bool localizeRecord(const Value& id, Table& record, bool all_texts, StringBank& bank,
-                    std::vector<TextDefEntry>* text_defs, Console& console, bool* bank_grew) {
+namespace {
+
+// One walk over a record and its nested tables. The buffers are shared by the whole walk so a dataset's
+// records reuse them: `replaced` holds one table's changes at a time, `nested` a stack of tables still to
+// visit (each level visits its own range of it).
+struct LocalizeWalk {
+  bool all_texts;
+  StringBank& bank;
+  std::vector<TextDefEntry>* text_defs;
+  Console& console;
+  bool* bank_grew;
   std::vector<std::pair<Value, std::string>> replaced;
   std::vector<TableRef> nested;
-  auto visit = [&](const Value& key, const Value& value) {
+
+  void Visit(const Value& id, const Value& key, const Value& value) {
     if (value.is_table()) {
       nested.push_back(value.as_table());
       return;
@@ -189,16 +211,34 @@ bool localizeRecord(const Value& id, Table& record, bool all_texts, StringBank& 
       *bank_grew = true;
     if (text_defs) text_defs->push_back({id, *slot, text});
     replaced.emplace_back(key, TextRef(*slot));
-  };
-  for (std::size_t i = 0; i < record.array().size(); ++i)
-    visit(Value(static_cast<double>(i + 1)), record.array()[i]);
-  for (const auto& [key, value] : record.entries()) visit(key, value);
+  }
 
-  bool changed = !replaced.empty();
-  for (auto& [key, text] : replaced) record.set(key, Value(std::move(text)));
-  for (const TableRef& table : nested)
-    changed = localizeRecord(Value(0.0), *table, all_texts, bank, text_defs, console, bank_grew) || changed;
-  return changed;
+  bool Record(const Value& id, Table& record) {
+    const std::size_t first_nested = nested.size();
+    replaced.clear();
+    for (std::size_t i = 0; i < record.array().size(); ++i)
+      Visit(id, Value(static_cast<double>(i + 1)), record.array()[i]);
+    for (const auto& [key, value] : record.entries()) Visit(id, key, value);
+
+    bool changed = !replaced.empty();
+    for (auto& [key, text] : replaced) record.set(key, Value(std::move(text)));
+    const std::size_t end_nested = nested.size();
+    // Nested tables push their own after `end_nested`; this level's stay where they are.
+    for (std::size_t i = first_nested; i < end_nested; ++i) {
+      TableRef table = nested[i];
+      changed = Record(Value(0.0), *table) || changed;
+    }
+    nested.resize(first_nested);
+    return changed;
+  }
+};
+
+}  // namespace
+
+bool localizeRecord(const Value& id, Table& record, bool all_texts, StringBank& bank,
+                    std::vector<TextDefEntry>* text_defs, Console& console, bool* bank_grew) {
+  LocalizeWalk walk{all_texts, bank, text_defs, console, bank_grew, {}, {}};
+  return walk.Record(id, record);
 }
 
 std::string TextDefText(const std::vector<TextDefEntry>& entries, Console& console, bool* ok) {
@@ -342,17 +382,14 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
       bool is_strings = name == StringInCode;
       bool localize_all = std::find(all_texts.begin(), all_texts.end(), name) != all_texts.end();
       std::vector<TextDefEntry> text_defs;
+      LocalizeWalk walk{localize_all, bank, is_strings ? &text_defs : nullptr, console, &bank_grew, {}, {}};
       bool changed = false;
       for (std::size_t i = 0; i < dataset->array().size(); ++i) {
         const Value& record = dataset->array()[i];
-        if (record.is_table())
-          changed = localizeRecord(Value(static_cast<double>(i + 1)), *record.as_table(), localize_all, bank,
-                                   is_strings ? &text_defs : nullptr, console, &bank_grew) || changed;
+        if (record.is_table()) changed = walk.Record(Value(static_cast<double>(i + 1)), *record.as_table()) || changed;
       }
       for (const auto& [key, record] : dataset->entries())
-        if (record.is_table())
-          changed = localizeRecord(key, *record.as_table(), localize_all, bank, is_strings ? &text_defs : nullptr,
-                                   console, &bank_grew) || changed;
+        if (record.is_table()) changed = walk.Record(key, *record.as_table()) || changed;
       if (changed) {
         dirty = true;
         if (!context.services.trim_file(dataset, {}, tofile)) return false;
