@@ -442,6 +442,7 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
   std::optional<Kind> key_kind;
   bool invalid = false, fractional = false;
   std::vector<std::pair<Value, const Value*>> keys;  // with the value under each
+  keys.reserve(ds.size());
   bool any_record = false;
   std::vector<const Table*> other_records;  // under keys of the other kind
   ForEachEntry(ds, [&](const Value& k, const Value& v) {
@@ -491,6 +492,7 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
     bool complex = false;
     bool decode = false;
     const char* type = nullptr;
+    bool settled = false;  // the type can no longer change
   };
   std::map<std::string, Scan, std::less<>> scans;
   // Records mostly share their columns, and their key texts too: the column at each position is checked
@@ -522,9 +524,10 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
       if (v.is_table()) f->complex = true;
       if (v.is_text() && !f->decode && HasHighByte(v.as_text())) f->decode = true;
       // The first value decides the type; a later one only turns int to float.
-      if (typed) {
+      if (typed && !f->settled) {
         const char* t = GetValueTypeNameCS(v);
         if (!f->type || (std::strcmp(f->type, "int") == 0 && std::strcmp(t, "float") == 0)) f->type = t;
+        f->settled = std::strcmp(f->type, "int") != 0;
       }
     }
   };

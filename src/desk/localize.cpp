@@ -1,10 +1,12 @@
 #include "desk/localize.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <thread>
 
 #include "common/files.h"
 #include "dataset/parser.h"
@@ -235,6 +237,47 @@ struct LocalizeWalk {
 
 }  // namespace
 
+namespace {
+
+// True when a text under `table` (nested tables included) has a byte above 127. It only reads: no value is
+// copied, so no share count changes and several threads may read one dataset at once.
+bool AnyHighByteText(const Table& table) {
+  for (const Value& value : table.array())
+    if ((value.is_text() && HasHighByte(value.as_text())) || (value.is_table() && AnyHighByteText(*value.as_table())))
+      return true;
+  for (const auto& [key, value] : table.entries())
+    if ((value.is_text() && HasHighByte(value.as_text())) || (value.is_table() && AnyHighByteText(*value.as_table())))
+      return true;
+  return false;
+}
+
+// Whether a record of `dataset` holds such a text; outside AllLocalizeFiles a dataset without one gives the
+// pass nothing to bank and nothing to print. The records of a large dataset are read on several threads.
+bool RecordsHoldHighByteText(const Table& dataset) {
+  std::vector<const Table*> records;
+  for (const Value& value : dataset.array())
+    if (value.is_table()) records.push_back(value.as_table().get());
+  for (const auto& [key, value] : dataset.entries())
+    if (value.is_table()) records.push_back(value.as_table().get());
+  constexpr std::size_t kBatch = 256;
+  unsigned threads = std::min<unsigned>(8, std::max(1u, std::thread::hardware_concurrency()));
+  threads = static_cast<unsigned>(std::min<std::size_t>(threads, records.size() / kBatch));
+  std::atomic<bool> found{false};
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t from; !found && (from = next.fetch_add(kBatch)) < records.size();)
+      for (std::size_t i = from; i < std::min(records.size(), from + kBatch) && !found; ++i)
+        if (AnyHighByteText(*records[i])) found = true;
+  };
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& w : workers) w.join();
+  return found;
+}
+
+}  // namespace
+
 bool localizeRecord(const Value& id, Table& record, bool all_texts, StringBank& bank,
                     std::vector<TextDefEntry>* text_defs, Console& console, bool* bank_grew) {
   LocalizeWalk walk{all_texts, bank, text_defs, console, bank_grew, {}, {}};
@@ -384,12 +427,15 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
       std::vector<TextDefEntry> text_defs;
       LocalizeWalk walk{localize_all, bank, is_strings ? &text_defs : nullptr, console, &bank_grew, {}, {}};
       bool changed = false;
-      for (std::size_t i = 0; i < dataset->array().size(); ++i) {
-        const Value& record = dataset->array()[i];
-        if (record.is_table()) changed = walk.Record(Value(static_cast<double>(i + 1)), *record.as_table()) || changed;
+      if (localize_all || RecordsHoldHighByteText(*dataset)) {
+        for (std::size_t i = 0; i < dataset->array().size(); ++i) {
+          const Value& record = dataset->array()[i];
+          if (record.is_table())
+            changed = walk.Record(Value(static_cast<double>(i + 1)), *record.as_table()) || changed;
+        }
+        for (const auto& [key, record] : dataset->entries())
+          if (record.is_table()) changed = walk.Record(key, *record.as_table()) || changed;
       }
-      for (const auto& [key, record] : dataset->entries())
-        if (record.is_table()) changed = walk.Record(key, *record.as_table()) || changed;
       if (changed) {
         dirty = true;
         if (!context.services.trim_file(dataset, {}, tofile)) return false;

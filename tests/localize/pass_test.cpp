@@ -119,6 +119,28 @@ TEST(LocalizationPass, WritesBankTextDefHelpIdsAndList) {
   EXPECT_EQ(registry.loaded.count("deep"), 0u);
 }
 
+// A large dataset is searched for display texts on several threads; one text deep in one late record is
+// still found, and a large dataset of plain texts is left as it is.
+TEST(LocalizationPass, FindsTheOneDisplayTextOfALargeDataset) {
+  TempClient client;
+  std::string big = "return {\n", plain = "return {\n";
+  for (int i = 1; i <= 3000; ++i) {
+    std::string record = "{name = \"n" + std::to_string(i) + "\", reward = {{\"x\", 1}}},\n";
+    plain += record;
+    big += i == 2999 ? "{name = \"n\", reward = {{\"\xE9\x87\x91\", 1}}},\n" : record;
+  }
+  client.Write("Assets/Shipdata/Database/CHS/big.lua", big + "}\n");
+  client.Write("Assets/Shipdata/Database/CHS/flat.lua", plain + "}\n");
+  Console console = Console::Capturing();
+  Registry registry(client.area());
+  LocalizeContext context{client.root(), "CHS", &console, registry.Services()};
+  ASSERT_TRUE(ExportDatabaseLocalText(context, true, true));
+  EXPECT_EQ(registry.trims, (std::vector<std::string>{"big"}));
+  const TableRef& reward = registry.loaded["big"]->array()[2998].as_table()->get("reward").as_table();
+  EXPECT_EQ(reward->array()[0].as_table()->array()[0].as_text(), "@315771");
+  EXPECT_EQ(client.Read("Assets/Shipdata/Database/CHS/_LocaleText.csv"), "\xEF\xBB\xBF" "315771,\xE9\x87\x91");
+}
+
 TEST(LocalizationPass, SecondRunStartsFromTheSavedBank) {
   TempClient client;
   WriteFixture(client);
