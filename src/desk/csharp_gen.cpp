@@ -52,41 +52,6 @@ void ForEachEntry(const Table& t, Fn&& fn) {
   for (const auto& [k, v] : t.entries()) fn(k, v);
 }
 
-bool IsIdentifier(std::string_view s) {
-  if (s.empty()) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-    bool digit = c >= '0' && c <= '9';
-    if (!letter && !(digit && i > 0)) return false;
-  }
-  return true;
-}
-
-// Names that C# reserves; a property named like one is written with "@" so the class compiles.
-bool IsCSharpKeyword(std::string_view s) {
-  static const char* const kKeywords[] = {
-      "abstract", "as",       "base",      "bool",      "break",     "byte",     "case",     "catch",
-      "char",     "checked",  "class",     "const",     "continue",  "decimal",  "default",  "delegate",
-      "do",       "double",   "else",      "enum",      "event",     "explicit", "extern",   "false",
-      "finally",  "fixed",    "float",     "for",       "foreach",   "goto",     "if",       "implicit",
-      "in",       "int",      "interface", "internal",  "is",        "lock",     "long",     "namespace",
-      "new",      "null",     "object",    "operator",  "out",       "override", "params",   "private",
-      "protected", "public",  "readonly",  "ref",       "return",    "sbyte",    "sealed",   "short",
-      "sizeof",   "stackalloc", "static",  "string",    "struct",    "switch",   "this",     "throw",
-      "true",     "try",      "typeof",    "uint",      "ulong",     "unchecked", "unsafe",  "ushort",
-      "using",    "virtual",  "void",      "volatile",  "while"};
-  for (const char* k : kKeywords)
-    if (s == k) return true;
-  return false;
-}
-
-bool HasHighByte(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) > 127) return true;
-  return false;
-}
-
 struct Field {
   std::string name;
   bool complex = false;
@@ -522,7 +487,7 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
       }
       ++pos;
       if (v.is_table()) f->complex = true;
-      if (v.is_text() && !f->decode && HasHighByte(v.as_text())) f->decode = true;
+      if (v.is_text() && !f->decode && text::HasHighByte(v.as_text())) f->decode = true;
       // The first value decides the type; a later one only turns int to float.
       if (typed && !f->settled) {
         const char* t = GetValueTypeNameCS(v);
@@ -568,6 +533,35 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
 }
 
 }  // namespace
+
+bool IsIdentifier(std::string_view s) {
+  if (s.empty()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    bool digit = c >= '0' && c <= '9';
+    if (!letter && !(digit && i > 0)) return false;
+  }
+  return true;
+}
+
+// Names that C# reserves; a property named like one is written with "@" so the class compiles.
+bool IsCSharpKeyword(std::string_view s) {
+  static const char* const kKeywords[] = {
+      "abstract", "as",       "base",      "bool",      "break",     "byte",     "case",     "catch",
+      "char",     "checked",  "class",     "const",     "continue",  "decimal",  "default",  "delegate",
+      "do",       "double",   "else",      "enum",      "event",     "explicit", "extern",   "false",
+      "finally",  "fixed",    "float",     "for",       "foreach",   "goto",     "if",       "implicit",
+      "in",       "int",      "interface", "internal",  "is",        "lock",     "long",     "namespace",
+      "new",      "null",     "object",    "operator",  "out",       "override", "params",   "private",
+      "protected", "public",  "readonly",  "ref",       "return",    "sbyte",    "sealed",   "short",
+      "sizeof",   "stackalloc", "static",  "string",    "struct",    "switch",   "this",     "throw",
+      "true",     "try",      "typeof",    "uint",      "ulong",     "unchecked", "unsafe",  "ushort",
+      "using",    "virtual",  "void",      "volatile",  "while"};
+  for (const char* k : kKeywords)
+    if (s == k) return true;
+  return false;
+}
 
 const char* GetValueTypeNameCS(const Value& value) {
   switch (value.kind()) {

@@ -28,6 +28,11 @@ const char* GetValueTypeNameCS(const dataset::Value& value);
 // character upper-cased (ASCII only), joined ("ladder_1v1_reward" gives "Ladder1v1Reward").
 std::string DerivedClassName(std::string_view dataset_name);
 
+// A C# identifier of ASCII letters, digits and "_", not beginning with a digit.
+bool IsIdentifier(std::string_view name);
+// Names that C# reserves.
+bool IsCSharpKeyword(std::string_view name);
+
 struct ReaderClass {
   std::string class_name;
   std::string text;  // LF line ends, as the template writes them

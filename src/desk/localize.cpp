@@ -12,6 +12,8 @@
 #include "dataset/parser.h"
 #include "dataset/serializer.h"
 #include "desk/bank_csv.h"
+#include "desk/csharp_gen.h"
+#include "text/strings.h"
 
 namespace shipdata::desk {
 
@@ -32,20 +34,6 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-bool HasHighByte(std::string_view text) {
-  // Eight bytes at a time: most texts of a dataset are plain ASCII and are scanned whole.
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    if (word & kHigh) return true;
-  }
-  for (; i < text.size(); ++i)
-    if (static_cast<unsigned char>(text[i]) > 127) return true;
-  return false;
-}
-
 // A key as the pass's "%s" prints it: texts as they are, numbers in the standard number text.
 std::string KeyText(const Value& key) {
   if (key.is_text()) return key.as_text();
@@ -62,28 +50,6 @@ std::string Format(const char* format, auto... args) {
 }
 
 std::string PathText(const fs::path& path) { return path.generic_string(); }
-
-bool IsCSharpKeyword(std::string_view name) {
-  static const std::set<std::string_view> keywords{
-      "abstract", "as",       "base",     "bool",      "break",     "byte",     "case",     "catch",
-      "char",     "checked",  "class",    "const",     "continue",  "decimal",  "default",  "delegate",
-      "do",       "double",   "else",     "enum",      "event",     "explicit", "extern",   "false",
-      "finally",  "fixed",    "float",    "for",       "foreach",   "goto",     "if",       "implicit",
-      "in",       "int",      "interface", "internal", "is",        "lock",     "long",     "namespace",
-      "new",      "null",     "object",   "operator",  "out",       "override", "params",   "private",
-      "protected", "public",  "readonly", "ref",       "return",    "sbyte",    "sealed",   "short",
-      "sizeof",   "stackalloc", "static", "string",    "struct",    "switch",   "this",     "throw",
-      "true",     "try",      "typeof",   "uint",      "ulong",     "unchecked", "unsafe",  "ushort",
-      "using",    "virtual",  "void",     "volatile",  "while"};
-  return keywords.count(name) != 0;
-}
-
-bool IsIdentifier(std::string_view name) {
-  if (name.empty()) return false;
-  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-  if (!letter(name[0])) return false;
-  return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
-}
 
 // The comment of a TextDef line ends at a line break; C# also breaks lines at U+0085, U+2028 and U+2029,
 // which the file form's escapes leave as raw bytes, so those are written as \u escapes.
@@ -191,7 +157,7 @@ struct LocalizeWalk {
     }
     if (!value.is_text()) return;
     const std::string& text = value.as_text();
-    if (!all_texts && !HasHighByte(text)) return;
+    if (!all_texts && !text::HasHighByte(text)) return;
     if (!text.empty() && text[0] == LanguageLeadingTag) {
       // A reference written by an earlier pass stays: banking it again would make a reference to a
       // reference and lose the text behind it.
@@ -243,10 +209,10 @@ namespace {
 // copied, so no share count changes and several threads may read one dataset at once.
 bool AnyHighByteText(const Table& table) {
   for (const Value& value : table.array())
-    if ((value.is_text() && HasHighByte(value.as_text())) || (value.is_table() && AnyHighByteText(*value.as_table())))
+    if ((value.is_text() && text::HasHighByte(value.as_text())) || (value.is_table() && AnyHighByteText(*value.as_table())))
       return true;
   for (const auto& [key, value] : table.entries())
-    if ((value.is_text() && HasHighByte(value.as_text())) || (value.is_table() && AnyHighByteText(*value.as_table())))
+    if ((value.is_text() && text::HasHighByte(value.as_text())) || (value.is_table() && AnyHighByteText(*value.as_table())))
       return true;
   return false;
 }
