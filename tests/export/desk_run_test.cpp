@@ -148,6 +148,23 @@ bool HoldsRawText(const Value& v) {
   return false;
 }
 
+// A record field of the dataset that holds a raw display text: such a field becomes a decoded member of the
+// class. A two-level dataset's groups hold records, not fields, so its class has no members to decode.
+bool HasRawTextField(const Value& dataset) {
+  if (!dataset.is_table()) return false;
+  auto field_holds = [](const Value& record) {
+    if (!record.is_table()) return false;
+    for (const auto& [k, x] : record.as_table()->entries())
+      if (k.is_text() && x.is_text() && HoldsRawText(x)) return true;
+    return false;
+  };
+  for (const Value& r : dataset.as_table()->array())
+    if (field_holds(r)) return true;
+  for (const auto& [k, r] : dataset.as_table()->entries())
+    if (field_holds(r)) return true;
+  return false;
+}
+
 TEST(DeskRun, ASecondRunChangesNoFile) {
   ClientCopy copy("second_run");
   // A dataset that arrives with raw display texts is localized only after its class was generated, so
@@ -156,7 +173,7 @@ TEST(DeskRun, ASecondRunChangesNoFile) {
   std::set<std::string> relocalized;
   for (const desk::ExportCall& call : desk::ExportList())
     if (call.dataset != "offstringlogin" && call.dataset != "offstringingame" &&
-        HoldsRawText(ReadDataset(copy.area() / (call.dataset + ".lua"))))
+        HasRawTextField(ReadDataset(copy.area() / (call.dataset + ".lua"))))
       relocalized.insert("Assets/Plugins/Database/" + call.class_name + ".cs");
 
   ASSERT_EQ(Export(copy).exit_code, 0);
