@@ -206,12 +206,13 @@ TEST(DeskRun, AMissingDatasetStopsTheRunAtItsRow) {
     EXPECT_NE(line, ">>>>>") << "nothing after the row runs";
     EXPECT_FALSE(line.starts_with("table key must not be 0")) << line;
   }
-  // Only the two trims before the row have touched the datasets; no bank was written.
+  // Only the trims before the row have touched the datasets; no bank was written. The shipped monster file
+  // holds no server column, so its trim writes back the same bytes.
   std::map<std::string, std::string> after = Snapshot(copy.area());
   std::set<std::string> changed;
   for (const auto& [rel, bytes] : after)
     if (before[rel] != bytes) changed.insert(rel);
-  EXPECT_EQ(changed, (std::set<std::string>{"guide.lua", "monster.lua", "item.lua"}));
+  EXPECT_EQ(changed, (std::set<std::string>{"guide.lua", "item.lua"}));
 }
 
 struct ClassFolderCase {
