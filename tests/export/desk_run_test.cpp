@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -74,9 +75,24 @@ TEST(DeskRun, OnTheSampleClient) {
     ASSERT_TRUE(t.is_table()) << name;
     if (t.as_table()->has(Value(0))) with_key_zero.insert(name);
   }
+  std::map<std::string, std::string> arrived = Snapshot(copy.area());
 
   testing::ToolRun run = Export(copy);
   ASSERT_EQ(run.exit_code, 0) << run.out;
+
+  // A file that is neither trimmed, nor holds a display text, nor is localized whole is never rewritten:
+  // it keeps its upstream layout byte for byte.
+  std::set<std::string> rewritable;
+  for (const desk::ExportCall& call : desk::ExportList())
+    if (!call.trimmed_columns.empty()) rewritable.insert(call.dataset + ".lua");
+  for (const std::string& name : desk::AllLocalizeFiles()) rewritable.insert(name + ".lua");
+  std::map<std::string, std::string> shipped = Snapshot(copy.area());
+  for (const auto& [rel, bytes] : arrived) {
+    bool text = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+    if (!text && !rewritable.count(rel) && rel.ends_with(".lua")) {
+      EXPECT_TRUE(shipped[rel] == bytes) << rel << " was rewritten";
+    }
+  }
 
   // The expected log was written from the message texts of the exporter, the loader, the generator and the
   // localization pass applied to the sample's datasets, not taken from a run. A placeholder replaced by its
@@ -110,7 +126,7 @@ TEST(DeskRun, OnTheSampleClient) {
 
   // The trimmed files hold none of their removed columns and keep the others.
   std::map<std::string, std::string> kept = {
-      {"guide", "guidetype"}, {"monster", "MonsterType"}, {"item", "quanlity"}, {"buff", "BuffSfx"}, {"task_new", "type"}};
+      {"guide", "guidetype"}, {"monster", "MonsterType"}, {"item", "quality"}, {"buff", "BuffSfx"}, {"task_new", "type"}};
   for (const desk::ExportCall& call : desk::ExportList()) {
     if (call.trimmed_columns.empty()) continue;
     Value t = ReadDataset(copy.area() / (call.dataset + ".lua"));
