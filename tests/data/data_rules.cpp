@@ -50,11 +50,6 @@ struct Decl {
   std::vector<ColumnDecl> columns;
   std::set<std::pair<std::string, std::string>> exceptions;
   std::vector<PoolDecl> pools;
-  const ColumnDecl* Column(const std::string& n) const {
-    for (const ColumnDecl& c : columns)
-      if (c.name == n) return &c;
-    return nullptr;
-  }
 };
 
 const std::set<std::string> kShapes{"number",   "int",        "text",          "bool",     "textref",
@@ -450,12 +445,13 @@ struct Run {
           fail(at.Text() + ": a column the first record lacks");
           return;
         }
-        const ColumnDecl* c = d.Column(col);
-        if (!c) {
-          if (!d.placeholder) fail(at.Text() + ": a column the declaration does not name");
-          return;
+        bool declared = false;
+        for (const ColumnDecl& c : d.columns) {
+          if (c.name != col) continue;
+          declared = true;
+          Value_(c, at, v, rec);
         }
-        Value_(*c, at, v, rec);
+        if (!declared && !d.placeholder) fail(at.Text() + ": a column the declaration does not name");
       });
     });
 
@@ -627,7 +623,12 @@ std::vector<std::string> CheckDataRules(const DataRulesInput& input) {
   for (const auto& [ref, line_no] : gaps)
     if (!met.count(ref))
       failures.push_back(input.gaps_file.filename().string() + ":" + std::to_string(line_no) + ": " + ref + " resolves now: remove the gap");
-  return failures;
+  // A column declared twice (one reference per `when`) would tell a fault of its value twice.
+  std::vector<std::string> once;
+  std::set<std::string> seen;
+  for (std::string& f : failures)
+    if (seen.insert(f).second) once.push_back(std::move(f));
+  return once;
 }
 
 }  // namespace shipdata::data_test

@@ -122,6 +122,13 @@ TEST(DataRules, EachMutationGivesExactlyItsMessage) {
        "runepool pool 55000 of Weight: every weight is 0, and the declaration does not say so"},
       {"an undeclared dataset file", [](Fixture& f) { f.Data("extra", "local extra = \n{\n}\nreturn extra\n"); },
        "CHS/extra.lua: no declaration decl/CHS/extra.decl"},
+      {"a declaration without its file", [](Fixture& f) { f.Decl("ghost", "keys list\n"); },
+       "decl/CHS/ghost.decl: no dataset file CHS/ghost.lua"},
+      {"a reference that holds only where another column says so",
+       [](Fixture& f) { f.Decl("drop", "keys list\ncolumn dataId int ref item,equipment when dropType=0\n"
+                                       "column dataId int ref treasure when dropType=1\ncolumn dropType int\n"
+                                       "column scene text ref @cutscene none 0\n"); },
+       "drop[4].dataId = 9: no treasure 9"},
       {"a listed gap that now resolves",
        [](Fixture& f) { f.Edit("item", "    [4200] = {", "    [4200] = {\n        name = \"@35039\",\n    },\n    [7777] = {"); },
        "gaps.txt:1: drop[3].dataId = 7777 resolves now: remove the gap"},
