@@ -275,6 +275,23 @@ std::map<std::string, Pool> ReadPools(const Value& dataset, const std::string& d
   return pools;
 }
 
+Pool ReadInlinePool(const Value& field, const Where& where) {
+  Pool pool;
+  if (field.is_nil()) return pool;
+  if (!field.is_table()) Fail(where, std::string("a ") + dataset::KindName(field.kind()) + ", not a list of {member, weight}");
+  const auto& a = field.as_table()->array();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    Where at = where;
+    at.column += "[" + std::to_string(i + 1) + "]";
+    CheckTuple(a[i], 2, at, "pool pair");
+    Element(a[i], 0, true, at, "pool pair");
+    double w = Element(a[i], 1, true, at, "pool pair");
+    if (w < 0) throw ShapeError(at.Text() + " = " + ValueText(a[i].as_table()->array()[1]) + ": a weight is a whole number, 0 or more");
+    pool.members.push_back({at.key_path + "." + at.column, static_cast<long long>(w)});
+  }
+  return pool;
+}
+
 double ChanceWithPoolWeight(const std::map<std::string, Pool>& pools, const std::map<std::string, long long>& pool_weights,
                             const std::string& pool, std::size_t member) {
   long long sum = 0;

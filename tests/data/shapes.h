@@ -91,6 +91,9 @@ enum class PoolKey { Whole, Column, Outer };
 std::map<std::string, Pool> ReadPools(const Value& dataset, const std::string& dataset_name,
                                       const std::string& weight, PoolKey by, const std::string& group_column = "");
 
+// The inline form: one field holding a list of {member, weight} pairs (a pet skill quality roll).
+Pool ReadInlinePool(const Value& field, const Where& where);
+
 // With a pool weight column (`Pool_weight`), a draw first picks a pool, then a member: the member's chance
 // is the pool's chance among the pools times its chance within its pool.
 double ChanceWithPoolWeight(const std::map<std::string, Pool>& pools, const std::map<std::string, long long>& pool_weights,

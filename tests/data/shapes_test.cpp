@@ -119,6 +119,12 @@ TEST(DataShapes, PoolsByGroupOuterKeyAndTwoWeightColumns) {
   EXPECT_DOUBLE_EQ(second.at("1").Chance(0), 0.0);
   EXPECT_DOUBLE_EQ(second.at("1").Chance(1), 1.0);
 
+  // The inline pairs of a quality roll: a member of weight 0 is never drawn.
+  Pool roll = ReadInlinePool(Lua("{{1, 0}, {2, 7000}, {3, 3000}}"), {"petSkill", "[1109]", "quality"});
+  EXPECT_EQ(roll.sum(), 10000);
+  EXPECT_EQ(roll.Chance(0), 0.0);
+  EXPECT_DOUBLE_EQ(roll.Chance(1), 0.7);
+
   // A pool weight picks the pool first.
   Value two = Lua("{{Pool_id = 1, weight = 1}, {Pool_id = 2, weight = 1}, {Pool_id = 2, weight = 3}}");
   auto by = ReadPools(two, "shop", "weight", PoolKey::Column, "Pool_id");
