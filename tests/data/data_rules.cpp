@@ -1,6 +1,7 @@
 #include "data/data_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>

@@ -153,7 +153,7 @@ void CheckRecord(const Value& record, const Where& where) {
   if (!record.is_table()) Fail(where, std::string("a ") + dataset::KindName(record.kind()) + ", not a record");
 }
 
-std::vector<PropBonus> ReadSlots(const Value& record, const Where& where, const std::string& (*name)(int, int)) {
+std::vector<PropBonus> ReadSlots(const Value& record, const Where& where, std::string (*name)(int, int)) {
   CheckRecord(record, where);
   std::vector<PropBonus> out;
   for (int k = 1; k <= 4; ++k) {
@@ -170,18 +170,14 @@ std::vector<PropBonus> ReadSlots(const Value& record, const Where& where, const 
 }  // namespace
 
 std::vector<PropBonus> ReadNumberedPropColumns(const Value& record, const Where& where) {
-  return ReadSlots(record, where, [](int k, int part) -> const std::string& {
-    static thread_local std::string s;
-    s = std::string(part == 0 ? "PropType" : part == 1 ? "Value" : "MulityOrPlus") + std::to_string(k);
-    return s;
+  return ReadSlots(record, where, [](int k, int part) {
+    return std::string(part == 0 ? "PropType" : part == 1 ? "Value" : "MulityOrPlus") + std::to_string(k);
   });
 }
 
 std::vector<PropBonus> ReadPColumns(const Value& record, const Where& where) {
-  return ReadSlots(record, where, [](int k, int part) -> const std::string& {
-    static thread_local std::string s;
-    s = "p" + std::to_string(k) + (part == 0 ? "" : part == 1 ? "value" : "type");
-    return s;
+  return ReadSlots(record, where, [](int k, int part) {
+    return "p" + std::to_string(k) + (part == 0 ? "" : part == 1 ? "value" : "type");
   });
 }
 
