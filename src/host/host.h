@@ -25,6 +25,9 @@ struct HostOptions {
   bool binding = true;            // false: no global LuaTinker
   double frame_ms = 50;           // virtual time per frame
   std::string dataset_folder;     // the host's dataset service `DBLib` reads here; empty: no DBLib
+  // The watchdog's bound: VM instructions that script code may run before giving control back to the
+  // host. An endless loop hits it within a fraction of a second; the client's scripts stay far below it.
+  long long max_instructions = 100000000;
 };
 
 class Host {
