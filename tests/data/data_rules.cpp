@@ -118,7 +118,7 @@ Decl ReadDecl(const fs::path& path, const std::string& shown, std::vector<std::s
       char* end = nullptr;
       double from = w.size() == 3 ? std::strtod(w[1].c_str(), &end) : 0;
       if (w.size() != 3 || end == w[1].c_str() || *end) fail("exception takes a key and a column");
-      else d.exceptions[w[2]] = from;
+      else if (!d.exceptions.count(w[2]) || from < d.exceptions[w[2]]) d.exceptions[w[2]] = from;
     } else if (dir == "column") {
       if (w.size() < 3) {
         fail("column takes a name and a shape");
@@ -441,6 +441,20 @@ struct Run {
     // Columns: the first record names every column; each declared column's values hold their shape.
     std::set<std::string> first;
     bool have_first = false;
+    auto take_first = [&](const std::string& key_path, const Value& rec) {
+      have_first = true;
+      EachEntry(*rec.as_table(), [&](const Value& k, const Value&) { first.insert(PlainKey(k)); });
+      for (const ColumnDecl& c : d.columns)
+        if (!c.optional && !first.count(c.name) && !d.exceptions.count(c.name))
+          fail(name + key_path + "." + c.name + ": the first record lacks this declared column");
+    };
+    // An upstream file writes its records in ascending key order, so a record under key 0 or below comes
+    // first there; the tool layout writes the plain list first.
+    const dataset::Table& top = *ds.table.as_table();
+    if (d.layout == "upstream" && d.keys != "two" && !top.entries().empty() && top.entries().front().first.is_number() &&
+        top.entries().front().first.as_number() < 1 && top.entries().front().second.is_table()) {
+      take_first(KeyText(top.entries().front().first), top.entries().front().second);
+    }
     EachRecord(ds, [&](const std::string& key_path, const Value& rec) {
       if (!rec.is_table()) {
         if (d.keys == "two") fail(name + key_path + ": a " + std::string(dataset::KindName(rec.kind())) + ", not a record");
@@ -449,13 +463,7 @@ struct Run {
       std::string plain_key = key_path.substr(key_path.rfind('[') + 1);
       plain_key.pop_back();
       if (!plain_key.empty() && plain_key.front() == '"') plain_key = plain_key.substr(1, plain_key.size() - 2);
-      if (!have_first) {
-        have_first = true;
-        EachEntry(*rec.as_table(), [&](const Value& k, const Value&) { first.insert(PlainKey(k)); });
-        for (const ColumnDecl& c : d.columns)
-          if (!c.optional && !first.count(c.name) && !d.exceptions.count(c.name))
-            fail(name + key_path + "." + c.name + ": the first record lacks this declared column");
-      }
+      if (!have_first) take_first(key_path, rec);
       EachEntry(*rec.as_table(), [&](const Value& k, const Value& v) {
         std::string col = PlainKey(k);
         Where at{name, key_path, col};
