@@ -58,7 +58,7 @@ struct Decl {
 const std::set<std::string> kShapes{"number",   "int",        "text",          "bool",     "textref",
                                     "chance",   "itemcount",  "itemcount1",    "itemcount3", "itempair-text",
                                     "currency", "propbonus",  "propbonus1",    "bands",    "list",
-                                    "uijump",   "table"};
+                                    "uijump",   "groups",        "table"};
 const std::set<std::string> kKeyKinds{"list", "ids", "names", "two", "zero"};
 // The files the localization pass never loads keep raw text: a "@" there is no TextRef.
 const std::set<std::string> kRawTextFiles{"RoleAnimEventBank", "offstringingame", "offstringlogin"};
@@ -104,9 +104,24 @@ Decl ReadDecl(const fs::path& path, const std::string& shown, std::vector<std::s
     } else if (dir == "keyref") {
       if (w.size() != 2) fail("keyref takes one target");
       else d.keyref = w[1];
-    } else if (dir == "memberref") {
-      if (w.size() != 2) fail("memberref takes one target");
+    } else if (dir == "memberref" || dir == "innerkeyref") {
+      if (w.size() != 2) fail(dir + " takes one target");
       else d.memberref = w[1];
+    } else if (dir == "careercolumns") {
+      // One PropBonus list per career, taken by the column's name; `six` has no newplayer_2.
+      if (w.size() > 2 || (w.size() == 2 && w[1] != "six")) {
+        fail("careercolumns takes nothing or 'six'");
+        continue;
+      }
+      std::vector<std::string> names{"Paladin", "Wizard", "Assassin", "SoulReaper", "Mechanic", "Swbane"};
+      if (w.size() == 1) names.push_back("newplayer_2");
+      for (const std::string& n : names) {
+        ColumnDecl c;
+        c.name = n;
+        c.shape = "propbonus";
+        c.refs = {"@battleprop"};
+        d.columns.push_back(std::move(c));
+      }
     } else if (dir == "layout") {
       if (w.size() != 2 || (w[1] != "tool" && w[1] != "upstream" && w[1] != "code")) fail("layout takes tool, upstream or code");
       else d.layout = w[1];
@@ -178,7 +193,7 @@ Decl ReadDecl(const fs::path& path, const std::string& shown, std::vector<std::s
       for (std::size_t i = 2; i < w.size(); ++i) {
         if (w[i] == "by" && i + 1 < w.size()) {
           p.group = w[++i];
-          p.by = p.group == "@outer" ? PoolKey::Outer : PoolKey::Column;
+          p.by = p.group == "@outer" ? PoolKey::Outer : p.group == "@members" ? PoolKey::Members : PoolKey::Column;
         } else if (w[i] == "allzero" && i + 1 < w.size()) {
           for (const std::string& g : Split(w[++i], ',')) p.allzero.insert(g);
         } else {
@@ -306,6 +321,7 @@ struct Run {
     if (t == "@battleprop") return "battle property";
     if (t == "@sound") return "sound name";
     if (t == "@effect") return "effect path";
+    if (t == "@equiptype") return "equipment type";
     return t;
   }
 
@@ -325,6 +341,8 @@ struct Run {
   }
 
   bool Resolves(const std::string& where, const std::string& target, const Value& v) {
+    if (target == "@equiptype")
+      return v.is_number() && v.as_number() >= 0 && v.as_number() <= 7 && dataset::IsIntegerKey(v.as_number());
     if (target == "@battleprop") {
       if (!v.is_number()) return false;
       double n = v.as_number();
@@ -406,6 +424,15 @@ struct Run {
           ref(e);
         }
         if (!v.as_table()->entries().empty()) return bad("a list with keys");
+      } else if (s == "groups") {
+        if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list of lists");
+        for (const Value& g : v.as_table()->array()) {
+          if (!g.is_table() || !g.as_table()->entries().empty()) return bad("a group is no list");
+          for (const Value& e : g.as_table()->array()) {
+            if (!e.is_number()) return bad("a group element is no number");
+            ref(e);
+          }
+        }
       }
     } catch (const ShapeError& e) {
       failures.push_back(e.what());

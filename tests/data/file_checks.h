@@ -1,10 +1,15 @@
 // Checks on a dataset file's own text, for the tables that arrive in the upstream layout (column order,
-// plain ASCII), and reading a field with the column default of a sparse record.
+// plain ASCII), reading a field with the column default of a sparse record, and the reader class that the
+// exporter generates for a dataset with its export-list settings.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "desk/csharp_gen.h"
+#include "desk/export_list.h"
+#include "desk/trim.h"
 #include "sample_data.h"
 
 namespace shipdata::data_test {
@@ -51,6 +56,30 @@ inline bool IsAscii(const std::string& text) {
   for (unsigned char c : text)
     if (c > 127) return false;
   return true;
+}
+
+// The reader class text as the export list's last call for the dataset generates it (trim included).
+inline std::string ReaderClassText(const std::string& dataset) {
+  auto call = std::find_if(desk::ExportList().rbegin(), desk::ExportList().rend(),
+                           [&](const desk::ExportCall& c) { return c.dataset == dataset; });
+  EXPECT_NE(call, desk::ExportList().rend()) << dataset;
+  if (call == desk::ExportList().rend()) return "";
+  Value ds = ParsedDataset(dataset);
+  if (!call->trimmed_columns.empty()) {
+    desk::ExcludeKeys columns = desk::ExcludeKeysOf(call->trimmed_columns);
+    ds = desk::TrimDataset(ds, &columns);
+  }
+  ds.as_table()->set("__name", Value(dataset));
+  desk::CSharpDefineOptions options;
+  options.datasetName = call->class_name;
+  options.containId = call->contain_id;
+  options.needCache = call->need_cache;
+  options.gcCache = call->gc_cache;
+  options.tofile = true;
+  Console console = Console::Capturing();
+  auto cls = desk::RenderReaderClass(ds, options, console);
+  EXPECT_TRUE(cls) << dataset << "\n" << console.log();
+  return cls ? cls->text : "";
 }
 
 }  // namespace shipdata::data_test

@@ -253,10 +253,12 @@ std::map<std::string, Pool> ReadPools(const Value& dataset, const std::string& d
   };
   if (!dataset.is_table()) throw ShapeError(dataset_name + ": not a table");
   each(dataset, [&](const Value& key, const Value& record) {
-    if (by == PoolKey::Outer) {
+    if (by == PoolKey::Outer || by == PoolKey::Members) {
       Where at{dataset_name, KeyText(key), ""};
       CheckRecord(record, at);
-      std::string pool = key.is_number() ? dataset::StandardNumberText(key.as_number()) : key.as_text();
+      std::string pool = by == PoolKey::Members ? ""
+                         : key.is_number() ? dataset::StandardNumberText(key.as_number())
+                                           : key.as_text();
       pools[pool];  // a group without members still stands
       each(record, [&](const Value& inner, const Value& member) { row(pool, KeyText(key) + KeyText(inner), member); });
       return;

@@ -83,7 +83,8 @@ struct Pool {
 };
 
 // How the rows of a dataset gather into pools.
-enum class PoolKey { Whole, Column, Outer };
+// Members: every inner record of a two-level dataset, as one pool.
+enum class PoolKey { Whole, Column, Outer, Members };
 
 // The pools of the `weight` column of `dataset`'s records, by pool key (its text: the group value's number
 // or text, or "" for the whole dataset). An absent weight is 0; a weight that is not a whole number of 0 or
