@@ -14,13 +14,12 @@ using testing::RunShipdata;
 
 TEST(RootCommand, PrintsTheThreeFolders) {
   ClientCopy copy("root");
-  testing::ToolRun run = RunShipdata(copy.base(), {"root", "D:\\Work\\Client"});
+  // Backslashes of a desk path read as folder separators.
+  testing::ToolRun run = RunShipdata(copy.base(), {"root", copy.base().string() + "\\Client"});
+  const std::string root = copy.root().string();
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.out, "cd: " + copy.base().string() +
-                         "\n"
-                         "project root: D:/Work/Client\n"
-                         "lua root: D:/Work/Client/Assets/Shipdata/LuaRoot\n"
-                         "database root: D:/Work/Client/Assets/Shipdata/Database\n");
+  EXPECT_EQ(run.out, "cd: " + copy.base().string() + "\nproject root: " + root + "\nlua root: " + root +
+                         "/Assets/Shipdata/LuaRoot\ndatabase root: " + root + "/Assets/Shipdata/Database\n");
 }
 
 TEST(RootCommand, FindsTheRootFromTheCurrentFolder) {
