@@ -50,9 +50,11 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "  %-12s %s\n", c.name, summary.c_str());
   }
   std::fprintf(out,
-               "\nROOT is the client root and AREA the data area (such as CHS), given together; with neither,\n"
-               "the root is found from the current folder (the part of its path up to \"Client\"), else it is\n"
-               "L:/Client, the reference desk's default root. Run 'shipdata <command> --help' for one command.\n");
+               "\nROOT is the client root and AREA the data area (such as CHS); a command over an area takes\n"
+               "both. Without ROOT, root and signatures find the root from the current folder (its path up\n"
+               "to \"Client\"), else take L:/Client, the reference desk's default root. A failing command\n"
+               "exits non-zero and repeats its last error line on standard error. Run\n"
+               "'shipdata <command> --help' for one command.\n");
 }
 
 // An option is known when the command's usage names it: "[--name]", or "[--name=..." for one with a value.
