@@ -4,16 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <thread>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
-#include <cstring>
-#include <cerrno>
 
 #include "command.h"
 #include "desk/loader.h"
@@ -46,7 +46,8 @@ void PrintUsage(std::FILE* out) {
   for (const Command& c : kCommands) {
     // A summary's further lines start under its first.
     std::string summary = c.summary;
-    for (std::size_t at = 0; (at = summary.find('\n', at)) != std::string::npos; at += 16) summary.insert(at + 1, 15, ' ');
+    for (std::size_t at = 0; (at = summary.find('\n', at)) != std::string::npos; at += 16)
+      summary.insert(at + 1, 15, ' ');
     std::fprintf(out, "  %-12s %s\n", c.name, summary.c_str());
   }
   std::fprintf(out,
@@ -85,7 +86,8 @@ namespace {
 bool reported_on_stderr = false;
 
 bool IsPlainFolderName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 // The folders discovery finds for the invocation, without printing its lines.

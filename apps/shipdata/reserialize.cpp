@@ -16,7 +16,8 @@ namespace shipdata::app {
 namespace {
 
 // The dataset name of a file listed under the dataset folder ("a/b.lua" is a.b); "" when the file is no
-// dataset file, and `problem` set when it is one whose name cannot be loaded back as the same file.
+// dataset file, and `problem` set (naming the file) when it is one whose name cannot be loaded back as the
+// same file or written back in the tool layout.
 std::string DatasetNameOfFile(const std::string& folder, const std::string& relative, std::string* problem) {
   std::string_view ext = desk::kScriptExtension;
   if (relative.size() <= ext.size() || !std::string_view(relative).ends_with(ext)) return {};
@@ -24,11 +25,13 @@ std::string DatasetNameOfFile(const std::string& folder, const std::string& rela
   std::string name = stem;
   for (char& c : name)
     if (c == '/') c = '.';
+  const std::string path = folder + "/" + relative;
   *problem = desk::DatasetNameProblem(name);
   if (problem->empty() && stem.find('.') != std::string::npos)
     *problem = "cannot load dataset \"" + name + "\": a \".\" in the file name reads as a sub-folder";
+  if (!problem->empty()) *problem = path + ": " + *problem;
   // The file's name is the variable of its first line; one that is no plain name would not read back.
-  if (problem->empty()) *problem = desk::PlainNameProblem(desk::PathParts(stem).back(), folder + "/" + relative);
+  if (problem->empty()) *problem = desk::PlainNameProblem(desk::PathParts(stem).back(), path);
   return problem->empty() ? name : std::string();
 }
 
@@ -48,8 +51,7 @@ int RunReserialize(const Invocation& invocation) {
     std::string name = DatasetNameOfFile(context.folders.database_root, relative, &problem);
     if (!name.empty()) names.push_back(name);
     if (!problem.empty()) {
-      console.print(problem.starts_with("cannot write ") ? problem
-                                                         : context.folders.database_root + "/" + relative + ": " + problem);
+      console.print(problem);
       unnamed = true;
     }
   }

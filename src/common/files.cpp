@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <utility>
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,10 +74,6 @@ bool KilledAtThisWrite() {
   static std::atomic<long> writes{0};
   return kill_at > 0 && ++writes == kill_at;
 }
-
-}  // namespace
-
-namespace {
 
 // A file its owner made read-only (as version control systems that lock files do) is left as it is: the
 // rename would replace it without asking. Its mode bits decide, so the superuser is stopped too.
@@ -158,7 +155,8 @@ namespace {
 // A folder by its device and inode: the same real folder however a link reaches it.
 using FolderId = std::pair<dev_t, ino_t>;
 
-void ListInto(const fs::path& root, const std::string& prefix, std::set<FolderId>& seen, std::vector<std::string>& out) {
+void ListInto(const fs::path& root, const std::string& prefix, std::set<FolderId>& seen,
+              std::vector<std::string>& out) {
   // As the desk's recursive listing: a folder's own files first, then each sub-folder's contents, each
   // group in the listing order. A link to a folder already listed (or about to be) is not followed again,
   // so a link that loops ends the walk instead of repeating it.
