@@ -1,4 +1,6 @@
 // shipdata effects: which effect files of the effect folder the datasets use, and which they do not.
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,14 @@ int RunEffects(const Invocation& invocation) {
       effect_root = arg.substr(kEffectRootOption.size());
     else
       tool.args.push_back(arg);
+  }
+  if (int code = CheckArea(tool, desk::RootVariant::DatabaseTool, nullptr); code != kExitOk) return code;
+  std::string effect_folder = effect_root;
+  std::replace(effect_folder.begin(), effect_folder.end(), '\\', '/');
+  std::error_code ec;
+  if (!std::filesystem::is_directory(effect_folder, ec)) {
+    ReportError(invocation, "no effect root " + effect_root + " (give it with --effect-root=FOLDER)");
+    return kExitFailure;
   }
   desk::DeskContext context = DiscoverContext(desk::RootVariant::DatabaseTool, tool);
   context.out().print(desk::kDatabaseToolStartUp);

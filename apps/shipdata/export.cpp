@@ -16,6 +16,8 @@ desk::ExportLibrary* left_to_exit = nullptr;
 }  // namespace
 
 int RunExport(const Invocation& invocation) {
+  AreaLock lock;
+  if (int code = CheckArea(invocation, desk::RootVariant::DatabaseExporter, &lock); code != kExitOk) return code;
   desk::RootInput input{desk::CurrentFolder(), invocation.args};
   std::unique_ptr<desk::ExportLibrary> library;
   int code = desk::RunExporter(

@@ -29,11 +29,11 @@ int RunLocalize(const Invocation& invocation) {
     } else
       tool.args.push_back(arg);
   }
+  // Printing only writes nothing, so it needs no lock (and leaves no lock file).
+  AreaLock lock;
+  if (int code = CheckArea(tool, desk::RootVariant::LocalizeDatabase, tofile ? &lock : nullptr); code != kExitOk)
+    return code;
   desk::DeskContext context = DiscoverContext(desk::RootVariant::LocalizeDatabase, tool);
-  if (context.folders.area.empty()) {
-    ReportError(invocation, "no data area given (shipdata localize ROOT AREA)");
-    return kExitUsage;
-  }
   desk::DatasetLoader loader(context);
   desk::LocalizeContext pass = desk::LocalizeContextOf(loader);
   if (!language_pass) return desk::ExportDatabaseLocalText(pass, tofile, from_table_file) ? kExitOk : kExitFailure;
@@ -42,7 +42,11 @@ int RunLocalize(const Invocation& invocation) {
   std::string code = language;
   for (char& c : code)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return desk::IsLanguageSupported(code) ? kExitOk : kExitUsage;
+  if (desk::IsLanguageSupported(code)) return kExitOk;
+  std::string codes;
+  for (const std::string& known : desk::AllSupportedLanguages()) codes += (codes.empty() ? "" : ", ") + known;
+  ReportError(invocation, "unknown language \"" + language + "\"; the codes are " + codes);
+  return kExitUsage;
 }
 
 }  // namespace shipdata::app

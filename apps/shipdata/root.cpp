@@ -4,6 +4,7 @@
 namespace shipdata::app {
 
 int RunRoot(const Invocation& invocation) {
+  if (int code = CheckRoot(invocation, desk::RootVariant::ProjectRoot); code != kExitOk) return code;
   DiscoverContext(desk::RootVariant::ProjectRoot, invocation);
   return kExitOk;
 }

@@ -6,6 +6,7 @@
 namespace shipdata::app {
 
 int RunSignatures(const Invocation& invocation) {
+  if (int code = CheckRoot(invocation, desk::RootVariant::NetProtoVergen); code != kExitOk) return code;
   desk::RootInput input{desk::CurrentFolder(), invocation.args};
   desk::SignatureRun run = desk::RunSignatures(input, *invocation.console);
   for (const std::string& error : run.errors) ReportError(invocation, error);

@@ -4,8 +4,14 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
+#include <utility>
+
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace shipdata {
@@ -35,25 +41,80 @@ std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
   return data;
 }
 
+namespace {
+
+// The temporary files of the writer are "." NAME ".tmp" PID "_" COUNT in the target's folder.
+std::string TemporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp"; }
+
+// Removes the temporary files of `path` that a writer which no longer runs left behind (a killed run).
+void RemoveStaleTemporaries(const fs::path& dir, const fs::path& path) {
+  const std::string prefix = TemporaryPrefix(path);
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    std::size_t digits = prefix.size(), underscore = name.find('_', digits);
+    if (underscore == std::string::npos || underscore == digits) continue;
+    if (name.find_first_not_of("0123456789", digits) != underscore) continue;
+    long pid = std::strtol(name.c_str() + digits, nullptr, 10);
+    if (pid == getpid() || pid <= 0) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // its writer still runs
+    std::error_code ignored;
+    fs::remove(it->path(), ignored);
+  }
+}
+
+// A test hook that stands for a kill: with SHIPDATA_TEST_KILL_AT_WRITE=N the process kills itself during
+// its N-th atomic write, after the temporary file is complete and before it replaces the target.
+bool KilledAtThisWrite() {
+  static const long kill_at = [] {
+    const char* text = std::getenv("SHIPDATA_TEST_KILL_AT_WRITE");
+    return text ? std::strtol(text, nullptr, 10) : 0L;
+  }();
+  static std::atomic<long> writes{0};
+  return kill_at > 0 && ++writes == kill_at;
+}
+
+// A file its owner made read-only (as version control systems that lock files do) is left as it is: the
+// rename would replace it without asking. Its mode bits decide, so the superuser is stopped too.
+bool IsReadOnly(const struct stat& target, const fs::path& path) {
+  return S_ISREG(target.st_mode) &&
+         ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0);
+}
+
+}  // namespace
+
+std::string ReadOnlyProblem(const fs::path& path) {
+  struct stat target;
+  if (::stat(path.c_str(), &target) != 0 || !IsReadOnly(target, path)) return {};
+  return "cannot write " + path.string() + ": read-only";
+}
+
 bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
   static std::atomic<unsigned> counter{0};
   fs::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
-  fs::path tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(getpid()) + "_" +
-                        std::to_string(counter++));
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    if (error) *error = "cannot write " + path.string() + ": " + std::strerror(errno);
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "cannot write " + path.string() + ": " + why;
     return false;
-  }
+  };
+  struct stat target;
+  bool exists = ::stat(path.c_str(), &target) == 0;
+  if (exists && IsReadOnly(target, path)) return fail("read-only");
+  RemoveStaleTemporaries(dir, path);
+  fs::path tmp = dir / (TemporaryPrefix(path) + std::to_string(getpid()) + "_" + std::to_string(counter++));
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return fail(std::strerror(errno));
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  // The replacement keeps the mode bits of the file it replaces.
+  if (exists && S_ISREG(target.st_mode)) ok = ::fchmod(fileno(f), target.st_mode & 07777) == 0 && ok;
   ok = (std::fflush(f) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
+  if (ok && KilledAtThisWrite()) ::kill(getpid(), SIGKILL);
   if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
   int err = errno;
   std::remove(tmp.c_str());
-  if (error) *error = "cannot write " + path.string() + ": " + std::strerror(err);
-  return false;
+  return fail(std::strerror(err));
 }
 
 std::string ToCrLf(std::string_view text) {
@@ -91,28 +152,36 @@ std::vector<std::string> ListFolder(const fs::path& folder) {
 
 namespace {
 
-void ListInto(const fs::path& root, const std::string& prefix, std::vector<std::string>& out) {
+// A folder by its device and inode: the same real folder however a link reaches it.
+using FolderId = std::pair<dev_t, ino_t>;
+
+void ListInto(const fs::path& root, const std::string& prefix, std::set<FolderId>& seen,
+              std::vector<std::string>& out) {
   // As the desk's recursive listing: a folder's own files first, then each sub-folder's contents, each
-  // group in the listing order.
+  // group in the listing order. A link to a folder already listed (or about to be) is not followed again,
+  // so a link that loops ends the walk instead of repeating it.
   std::vector<std::string> folders;
   for (const std::string& name : ListFolder(root / prefix)) {
     std::string rel = prefix.empty() ? name : prefix + "/" + name;
-    std::error_code ec;
-    auto status = fs::status(root / rel, ec);
-    if (ec) continue;
-    if (fs::is_directory(status))
-      folders.push_back(std::move(rel));
-    else if (fs::is_regular_file(status))
+    struct stat status;
+    if (::stat((root / rel).c_str(), &status) != 0) continue;
+    if (S_ISDIR(status.st_mode)) {
+      if (seen.insert({status.st_dev, status.st_ino}).second) folders.push_back(std::move(rel));
+    } else if (S_ISREG(status.st_mode)) {
       out.push_back(std::move(rel));
+    }
   }
-  for (const std::string& folder : folders) ListInto(root, folder, out);
+  for (const std::string& folder : folders) ListInto(root, folder, seen, out);
 }
 
 }  // namespace
 
 std::vector<std::string> ListFilesRecursive(const fs::path& root) {
   std::vector<std::string> out;
-  ListInto(root, "", out);
+  std::set<FolderId> seen;
+  struct stat status;
+  if (::stat(root.c_str(), &status) == 0) seen.insert({status.st_dev, status.st_ino});
+  ListInto(root, "", seen, out);
   return out;
 }
 

@@ -15,8 +15,15 @@ namespace fs = std::filesystem;
 std::optional<std::string> ReadFile(const fs::path& path, std::string* error = nullptr);
 
 // Writes `bytes` to a temporary file in the target's folder and renames it over the target, so the old
-// file stays intact until the new one exists. Returns false with `error` naming the path on failure.
+// file stays intact until the new one exists; the new file keeps the old one's mode bits. A target made
+// read-only (no write bit, or not writable by this user) is refused and left as it is. Temporary files of
+// the target that a writer no longer running left behind are removed. Returns false with `error` naming
+// the path on failure.
 bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// "cannot write PATH: read-only" when WriteFileAtomic would refuse `path` as read-only, else "": a tool that
+// writes several files checks them all before the first write.
+std::string ReadOnlyProblem(const fs::path& path);
 
 // Text mode of the reference desk: every LF becomes CR LF (a CR LF already present is kept as it is).
 std::string ToCrLf(std::string_view text);

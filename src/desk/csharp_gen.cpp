@@ -58,6 +58,7 @@ struct Field {
   std::string type;     // scalar fields: the inferred type text
   bool decode = false;  // "string" fields read through the text decoder
   bool member = true;   // scalar fields that get a member, a property and a read line
+  std::optional<double> too_wide;  // a whole number of the column that an int cannot hold
 };
 
 // Everything the template needs, settled before a line is written.
@@ -458,6 +459,7 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
     bool decode = false;
     const char* type = nullptr;
     bool settled = false;  // the type can no longer change
+    std::optional<double> too_wide;  // the first whole number that an int cannot hold
   };
   std::map<std::string, Scan, std::less<>> scans;
   // Records mostly share their columns, and their key texts too: the column at each position is checked
@@ -491,6 +493,11 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
       // The first value decides the type; a later one only turns int to float.
       if (typed && !f->settled) {
         const char* t = GetValueTypeNameCS(v);
+        // RawGetInt reads 32 bits; a wider whole number is read as float rather than cut short.
+        if (std::strcmp(t, "int") == 0 && !(v.as_number() >= -2147483648.0 && v.as_number() <= 2147483647.0)) {
+          t = "float";
+          f->too_wide = v.as_number();
+        }
         if (!f->type || (std::strcmp(f->type, "int") == 0 && std::strcmp(t, "float") == 0)) f->type = t;
         f->settled = std::strcmp(f->type, "int") != 0;
       }
@@ -507,11 +514,15 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
     f.complex = sc.complex;
     f.decode = sc.decode || name[0] == '@';
     f.type = sc.type ? sc.type : "void";
+    f.too_wide = sc.too_wide;
     fields.push_back(std::move(f));
   }
   std::sort(fields.begin(), fields.end(), FieldLess);
   for (Field& f : fields) {
     if (f.name == "id") console.print("this table already has a field named 'id'");
+    if (f.too_wide && !f.complex && f.type == "float")
+      console.print(p.dataset_name + ": column " + f.name + " holds " + dataset::StandardNumberText(*f.too_wide) +
+                    ", which a 32-bit int cannot hold; its member is float");
     if (f.complex) continue;
     // Only the three readable types get a member: any other would not compile and could not be read.
     f.member = f.type == "string" || f.type == "int" || f.type == "float";

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "common/files.h"
@@ -162,6 +163,10 @@ void FolderListing::ListAgain(const std::string& root, fs::file_time_type settle
     // Each folder's time and names are taken before the listing, so a change while listing makes the next
     // call list again.
     folders_.push_back(Folder{root, {}, false, {}});
+    // Each real folder once, as the listing takes it: a link that loops would grow the list for ever.
+    std::set<std::pair<dev_t, ino_t>> seen;
+    struct stat status;
+    if (stat(root.c_str(), &status) == 0) seen.insert({status.st_dev, status.st_ino});
     for (std::size_t i = 0; i < folders_.size(); ++i) {
       Folder& folder = folders_[i];
       folder.time = fs::last_write_time(folder.path, ec);
@@ -172,8 +177,12 @@ void FolderListing::ListAgain(const std::string& root, fs::file_time_type settle
       folder.settled = folder.time < settled_before;
       std::string path = folder.path;  // the push below may move `folder`
       std::vector<std::string> subfolders;
-      for (const auto& [name, is_folder] : folder.names)
-        if (is_folder) subfolders.push_back(path + "/" + name);
+      for (const auto& [name, is_folder] : folder.names) {
+        if (!is_folder) continue;
+        std::string sub = path + "/" + name;
+        if (stat(sub.c_str(), &status) == 0 && seen.insert({status.st_dev, status.st_ino}).second)
+          subfolders.push_back(std::move(sub));
+      }
       for (std::string& sub : subfolders) folders_.push_back(Folder{std::move(sub), {}, false, {}});
     }
   }
@@ -190,18 +199,21 @@ const std::vector<std::string>& FolderListing::Files(const std::string& root) {
 
 void CheckNameCase(FolderListing& listing, const std::string& database_root, std::string_view path_name,
                    Console& console) {
+  // The message names the file the load opens: the exact name when the folder has it (another file that
+  // differs only by case is not the one read), else the first listed that matches apart from case.
   std::string requested = std::string(path_name) + std::string(kScriptExtension);
+  std::string_view first;
   for (const std::string& listed : listing.Files(database_root)) {
     if (!EndsWith(listed, kScriptExtension)) continue;
     std::string_view real = LastComponent(listed);
     if (!EqualIgnoringCase(real, requested)) continue;
-    if (real != requested) {
-      console.print("filename must be matched by case! realname: \"" + std::string(real) + "\", you pass: \"" +
-                    requested + "\"");
-      console.pause();
-    }
-    return;
+    if (real == requested) return;
+    if (first.empty()) first = real;
   }
+  if (first.empty()) return;
+  console.print("filename must be matched by case! realname: \"" + std::string(first) + "\", you pass: \"" +
+                requested + "\"");
+  console.pause();
 }
 
 std::optional<std::string> LocateDatasetFile(const ClientFolders& folders, std::string_view path_name) {
@@ -221,11 +233,23 @@ std::optional<DatasetSource> ReadDatasetSource(const ClientFolders& folders, std
     return std::nullopt;
   }
   std::optional<std::string> text = ReadFile(*path, error);
-  if (!text) {
+  if (text) *error = ChunkFormProblem(*text, *path);
+  if (!text || !error->empty()) {
     PrintLoadFailure(*path, *error, console);
     return std::nullopt;
   }
   return DatasetSource{std::move(*path), std::move(*text)};
+}
+
+std::string ChunkFormProblem(std::string_view text, std::string_view path) {
+  // The VM would load a precompiled chunk as code without checking it (a damaged one can hang or crash
+  // the process), and the game's VM reads no byte-order mark.
+  if (text.starts_with("\x1bLua"))
+    return std::string(path) + ": a precompiled chunk (it starts with ESC \"Lua\") is no dataset file";
+  if (text.starts_with("\xEF\xBB\xBF"))
+    return std::string(path) + ": the file starts with a UTF-8 byte-order mark, which the game's VM refuses; "
+                               "save it without the mark";
+  return {};
 }
 
 void PrintLoadFailure(std::string_view path, std::string_view message, Console& console) {

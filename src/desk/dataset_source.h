@@ -55,7 +55,8 @@ class FolderListing {
 };
 
 // The case check against the listing of the dataset folder: prints the case message and pauses when the
-// first listed file whose name equals the requested file name apart from case differs in case.
+// file the load opens differs in case from the requested one: no listed file has exactly the requested
+// name, and the first listed one whose name matches it apart from case is named.
 void CheckNameCase(FolderListing& listing, const std::string& database_root, std::string_view path_name,
                    Console& console);
 
@@ -71,9 +72,14 @@ std::optional<std::string> LocateDatasetFile(const ClientFolders& folders, std::
 
 // Finds the dataset file in the dataset folder, or (only when the dataset folder has no such file) in the
 // script folder, letter case resolved as a file system that ignores case would, and reads it. When neither
-// can be read it prints the failure block and the path and returns nullopt with `error` set.
+// can be read, or the text is refused by ChunkFormProblem, it prints the failure block and the path and
+// returns nullopt with `error` set.
 std::optional<DatasetSource> ReadDatasetSource(const ClientFolders& folders, std::string_view path_name,
                                                Console& console, std::string* error);
+
+// Why a file's text cannot be a dataset chunk before any reader sees it ("" when it can): a precompiled
+// chunk, or a UTF-8 byte-order mark. The reason names the path.
+std::string ChunkFormProblem(std::string_view text, std::string_view path);
 
 // The framed failure block for `path` with `message`, then the path line.
 void PrintLoadFailure(std::string_view path, std::string_view message, Console& console);

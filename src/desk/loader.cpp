@@ -209,7 +209,7 @@ TableRef DatasetLoader::Load(std::string_view name) {
     }
     console.print(source->path);
     if (!lua::ProtectedCall(L, 0, 1, &error)) Fail(WithWholePath(error, source->path));
-    value = lua::ToValue(L, -1);
+    if (!lua::ToValueProtected(L, -1, &value, &error)) Fail(source->path + ": the table it returned is " + error);
     as_code = true;
   }
 

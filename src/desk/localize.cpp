@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "dataset/serializer.h"
 #include "desk/bank_csv.h"
 #include "desk/csharp_gen.h"
+#include "desk/trim.h"
 #include "text/strings.h"
 
 namespace shipdata::desk {
@@ -271,7 +273,48 @@ std::string TextDefText(const std::vector<TextDefEntry>& entries, Console& conso
 
 namespace {
 
-bool WriteTextDef(LocalizeContext& context, const std::vector<TextDefEntry>& entries, bool tofile) {
+// The writes of a pass, in the order they must reach the disk. Printing only, each runs at once, so the
+// printed text keeps its place among the pass's other lines.
+class PendingWrites {
+ public:
+  explicit PendingWrites(bool tofile) : tofile_(tofile) {}
+  // Queues the write of `target` (in front of the others with `first`); printing only, runs it now.
+  bool Add(const fs::path& target, std::function<bool()> write, bool first = false) {
+    if (!tofile_) return write();
+    writes_.insert(first ? writes_.begin() : writes_.end(), {target, std::move(write)});
+    return true;
+  }
+  // Runs the writes in order, after checking that no target is read-only (so such a target stops the
+  // pass before any file changed); stops at the first that fails. Every failure has been printed.
+  bool Run(Console& console) {
+    for (const auto& [target, write] : writes_)
+      if (std::string problem = ReadOnlyProblem(target); !problem.empty()) {
+        console.print(problem);
+        return false;
+      }
+    for (const auto& [target, write] : writes_)
+      if (!write()) return false;
+    return true;
+  }
+
+ private:
+  bool tofile_;
+  std::vector<std::pair<fs::path, std::function<bool()>>> writes_;
+};
+
+// Stores `bytes` at `path` (creating its folder); false after printing why.
+bool StoreFile(Console& console, const fs::path& path, const std::string& bytes) {
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  std::string error;
+  if (WriteFileAtomic(path, bytes, &error)) return true;
+  console.print(error);
+  return false;
+}
+
+// Makes TextDef's text now (its messages belong to this point of the pass) and queues the file.
+bool WriteTextDef(LocalizeContext& context, const std::vector<TextDefEntry>& entries, bool tofile,
+                  PendingWrites& writes) {
   Console& console = *context.console;
   if (!tofile) {
     console.print("dump string in code:");
@@ -287,20 +330,13 @@ bool WriteTextDef(LocalizeContext& context, const std::vector<TextDefEntry>& ent
   bool ok = true;
   std::string text = TextDefText(entries, console, &ok);
   fs::path target = fs::path(path).lexically_normal();
-  fs::create_directories(target.parent_path(), ec);
-  std::string error;
-  if (!WriteFileAtomic(target, text, &error)) {
-    console.print(error);
-    return false;
-  }
+  writes.Add(target, [&console, target, text = std::move(text)] { return StoreFile(console, target, text); });
   return ok;
 }
 
-// Banks every help text and writes its id file; returns the help list text, or nullopt when the pass must
-// stop.
 // Gives one help text its slot and, with `tofile`, its id file. False when the pass must stop.
 bool AddStrinfIdToHelpTxt(LocalizeContext& context, const std::string& rel, StringBank& bank, bool tofile,
-                          bool* bank_grew) {
+                          bool* bank_grew, PendingWrites& writes) {
   Console& console = *context.console;
   fs::path path = context.HelpSourceFolder() / rel;
   std::string error;
@@ -328,12 +364,7 @@ bool AddStrinfIdToHelpTxt(LocalizeContext& context, const std::string& rel, Stri
   }
   // Only the help folder's own "ToolOutput" becomes "Shipdata"; the rest of the path stays.
   fs::path id_file = context.HelpIdFolder() / rel;
-  std::error_code ec;
-  fs::create_directories(id_file.parent_path(), ec);
-  if (!WriteFileAtomic(id_file, std::to_string(*slot), &error)) {
-    console.print(error);
-    return false;
-  }
+  writes.Add(id_file, [&console, id_file, id = std::to_string(*slot)] { return StoreFile(console, id_file, id); });
   return true;
 }
 
@@ -380,9 +411,13 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
       }
     }
 
+    // Every dataset is loaded and localized in memory before any file is written, and the bank is stored
+    // before the files that refer to it: a failure or a kill at any point leaves each dataset either as it
+    // was or referring to slots that the stored bank holds.
     bool dirty = false;
     bool bank_grew = false;
     bool ok = true;
+    PendingWrites writes(tofile);
     for (const std::string& name : scanAllFileNames(context.AreaFolder())) {
       console.print("DatabaseTool.Load :" + name);
       TableRef dataset = context.services.load(name);
@@ -404,30 +439,39 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
       }
       if (changed) {
         dirty = true;
-        if (!context.services.trim_file(dataset, {}, tofile)) return false;
+        const Value& source = dataset->get(Value("__sourcefile"));
+        const std::string path = source.is_text() ? source.as_text() : name;
+        // The file's first line names the dataset; a name that is no plain name stops the pass here, before
+        // the bank or any file is written.
+        if (std::string problem = PlainNameProblem(name, path); tofile && !problem.empty()) {
+          console.print("TrimDatasetFile: " + problem);
+          return false;
+        }
+        if (!writes.Add(path, [&context, dataset, tofile] { return context.services.trim_file(dataset, {}, tofile); }))
+          return false;
       }
-      if (is_strings && !WriteTextDef(context, text_defs, tofile)) ok = false;
+      if (is_strings && !WriteTextDef(context, text_defs, tofile, writes)) ok = false;
     }
 
     std::string help_list = "100, 100000";
     for (const std::string& rel : scanAllTxtFileNames(context.HelpSourceFolder())) {
-      if (!AddStrinfIdToHelpTxt(context, rel, bank, tofile, &bank_grew)) return false;
+      if (!AddStrinfIdToHelpTxt(context, rel, bank, tofile, &bank_grew, writes)) return false;
       help_list += "\n" + rel;
     }
-    std::error_code ec;
-    fs::create_directories(context.HelpListFile().parent_path(), ec);
-    std::string error;
-    if (!WriteFileAtomic(context.HelpListFile(), ToCrLf(help_list), &error)) {
-      console.print(error);
-      ok = false;
-    }
+    writes.Add(context.HelpListFile(), [&console, list = context.HelpListFile(), text = ToCrLf(help_list)] {
+      return StoreFile(console, list, text);
+    });
 
-    // The bank is saved whenever it gained a text, help texts included, so every id written resolves.
+    // The bank is saved whenever it gained a text, help texts included, so every id written resolves; it
+    // is the first file written.
     if (dirty || bank_grew) {
-      if (!saveStringBankCSV(context, bank, tofile)) ok = false;
+      if (!writes.Add(context.AreaFolder() / "_LocaleText.csv",
+                      [&context, &bank, tofile] { return saveStringBankCSV(context, bank, tofile); }, true))
+        return false;
     } else {
       console.print("\nThere is no locale text be created.\n");
     }
+    if (!writes.Run(console)) return false;
     console.print("ExportDatabaseLocalText done.");
     return ok;
   } catch (const LocalizeError& e) {

@@ -205,7 +205,8 @@ SignatureRun RunSignatures(const RootInput& input, Console& console) {
   lua_setfield(L, database_tool, "DatabaseRoot");
 
   if (!Require(L, "Net.MessageType", &error)) return fail(error);
-  Value message_type = lua::ToValue(L, -1);
+  Value message_type;
+  if (!lua::ToValueProtected(L, -1, &message_type, &error)) return fail("Net.MessageType: the table is " + error);
 
   lua_getfield(L, database_tool, "DatabaseRoot");
   if (!lua_isstring(L, -1)) return fail("DatabaseTool: DatabaseRoot is not a text");

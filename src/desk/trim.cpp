@@ -115,6 +115,12 @@ Value TrimDataset(const Value& dataset, const ExcludeKeys* excludeKeys) {
   return out;
 }
 
+std::string PlainNameProblem(std::string_view name, std::string_view path) {
+  // A file whose first line names no plain variable would not read back.
+  if (dataset::IsName(name)) return {};
+  return "cannot write " + std::string(path) + ": \"" + std::string(name) + "\" is not a plain name";
+}
+
 bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
                      std::string_view number_format, std::string* error) {
   auto fail = [&](const std::string& message) {
@@ -150,10 +156,8 @@ bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool 
   if (!source.is_text() || source.as_text().empty()) {
     return fail("TrimDatasetFile: the dataset " + n + " carries no __sourcefile");
   }
-  // A file whose first line names no plain variable would not read back.
-  if (!dataset::IsName(n)) {
-    return fail("TrimDatasetFile: cannot write " + source.as_text() + ": \"" + n + "\" is not a plain name");
-  }
+  if (std::string problem = PlainNameProblem(n, source.as_text()); !problem.empty())
+    return fail("TrimDatasetFile: " + problem);
   FileWriter w = FileWriter::ToFile(source.as_text(), FileWriter::Mode::Text);
   w.write(head);
   w.write(body);

@@ -52,6 +52,10 @@ dataset::TableRef TrimRecord(const dataset::Table& record, const ExclusionList& 
 // Throws text::PatternError for a malformed pattern.
 dataset::Value TrimDataset(const dataset::Value& dataset, const ExcludeKeys* excludeKeys);
 
+// Why a dataset named `name` cannot be written to `path` in the tool layout ("" when it can): its name is
+// the file's variable, so it must be a plain name of the VM (no reserved word, no other character).
+std::string PlainNameProblem(std::string_view name, std::string_view path);
+
 // `TrimDatasetFile`: with `tofile`, rewrites the dataset's `__sourcefile` from its trimmed copy in the tool
 // layout (text mode, CR LF), replacing the file atomically; otherwise prints the same text. The dataset in
 // memory is left as it was. False when nothing could be written: the one message saying why (with the

@@ -1,6 +1,8 @@
 #include "lua/bridge.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -56,10 +58,14 @@ void Push(lua_State* L, const Value& v, int seen) {
   }
 }
 
+// Tables nested deeper than this are refused: the conversion recurses once per level.
+constexpr std::size_t kMaxReadDepth = 1000;
+
 struct Reader {
   lua_State* L;
   std::unordered_map<const void*, TableRef> done;
   std::vector<const void*> path;
+  bool too_deep = false;  // the read stopped at a table nested too deeply; its value is incomplete
 
   Value Read(int idx) {
     switch (lua_type(L, idx)) {
@@ -83,7 +89,10 @@ struct Reader {
       if (p == id) return Value();  // a table inside itself is left out
     auto it = done.find(id);
     if (it != done.end()) return Value(it->second);
-    luaL_checkstack(L, 4, "value nested too deeply");
+    if (path.size() >= kMaxReadDepth || !lua_checkstack(L, 4)) {
+      too_deep = true;
+      return Value();
+    }
     TableRef t = Table::Make();
     path.push_back(id);
     lua_Number n = 0;
@@ -95,6 +104,7 @@ struct Reader {
       }
       Value v = Read(-1);
       lua_pop(L, 1);
+      if (too_deep) return Value();
       if (v.is_nil()) break;
       t->append(std::move(v));
       n += 1;
@@ -112,6 +122,7 @@ struct Reader {
       if (kt == LUA_TNUMBER || kt == LUA_TSTRING || kt == LUA_TBOOLEAN) {
         Value key = Read(-2);
         Value v = Read(-1);
+        if (too_deep) return Value();  // the caller resets the stack
         if (!v.is_nil()) t->set(key, std::move(v));
       }
       lua_pop(L, 1);
@@ -216,9 +227,57 @@ void PushValue(lua_State* L, const Value& value) {
   lua_remove(L, seen);
 }
 
-Value ToValue(lua_State* L, int idx) {
+std::optional<Value> TryToValue(lua_State* L, int idx) {
+  const int top = lua_gettop(L);
   Reader reader{L, {}, {}};
-  return reader.Read(idx);
+  Value value = reader.Read(idx);
+  lua_settop(L, top);
+  if (reader.too_deep) return std::nullopt;
+  return value;
+}
+
+Value ToValue(lua_State* L, int idx) {
+  {
+    std::optional<Value> value = TryToValue(L, idx);
+    if (value) return std::move(*value);
+  }
+  luaL_error(L, "value nested too deeply");
+  return Value();
+}
+
+namespace {
+
+struct Conversion {
+  int ref;
+  std::optional<Value> value;
+};
+
+int ConvertReferenced(lua_State* L) {
+  auto* conversion = static_cast<Conversion*>(lua_touserdata(L, 1));
+  lua_rawgeti(L, LUA_REGISTRYINDEX, conversion->ref);
+  conversion->value = TryToValue(L, -1);
+  return 0;
+}
+
+}  // namespace
+
+bool ToValueProtected(lua_State* L, int idx, Value* out, std::string* error) {
+  lua_pushvalue(L, idx);
+  Conversion conversion{luaL_ref(L, LUA_REGISTRYINDEX), std::nullopt};
+  int status = lua_cpcall(L, ConvertReferenced, &conversion);
+  luaL_unref(L, LUA_REGISTRYINDEX, conversion.ref);
+  if (status != 0) {
+    const char* message = lua_tostring(L, -1);
+    *error = message ? message : "the conversion failed";
+    lua_pop(L, 1);
+    return false;
+  }
+  if (!conversion.value) {
+    *error = "nested too deeply (more than " + std::to_string(kMaxReadDepth) + " levels of tables)";
+    return false;
+  }
+  *out = std::move(*conversion.value);
+  return true;
 }
 
 dataset::ParseStatus ParseChunkToLua(lua_State* L, std::string_view text, std::string_view source,

@@ -1,4 +1,5 @@
 // The serializer part of `DatabaseTool`.
+#include <cstdlib>
 #include <string>
 
 #include "dataset/serializer.h"
@@ -41,18 +42,22 @@ int SerializeTableToPythonDict(lua_State* L) {
 }
 
 struct Bound {
-  lua_Alloc alloc;
-  void* alloc_ud;
+  long long limit = kMaxBytes;
   long long used = 0;
   long steps_left = kMaxInstructions / kHookInterval;
 };
 
 void* BoundedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
   auto* b = static_cast<Bound*>(ud);
+  if (nsize == 0) {
+    std::free(ptr);
+    b->used -= static_cast<long long>(osize);
+    return nullptr;
+  }
   // Shrinking never fails (the VM relies on it); only growth counts against the bound.
-  if (nsize > osize && b->used + static_cast<long long>(nsize - osize) > kMaxBytes) return nullptr;
-  void* r = b->alloc(b->alloc_ud, ptr, osize, nsize);
-  if (r || nsize == 0) b->used += static_cast<long long>(nsize) - static_cast<long long>(osize);
+  if (nsize > osize && b->used + static_cast<long long>(nsize - osize) > b->limit) return nullptr;
+  void* r = std::realloc(ptr, nsize);
+  if (r) b->used += static_cast<long long>(nsize) - static_cast<long long>(osize);
   return r;
 }
 
@@ -63,29 +68,29 @@ void StepHook(lua_State* L, lua_Debug*) {
   if (--b->steps_left < 0) luaL_error(L, "instruction limit reached");
 }
 
-// Runs "return " .. text with no globals, bounded; pushes the first value on success.
+// Runs "return " .. text in a VM of its own with no libraries at all, under the bounds: the caller's VM
+// would lend it the string library through the string metatable, whose C loops no instruction count
+// stops. The value comes back converted (functions and other VM-only values are left out). Pushes it on
+// `L` on success.
 bool RunBounded(lua_State* L, const std::string& chunk) {
-  if (luaL_loadbuffer(L, chunk.data(), chunk.size(), "=DeserializeTable") != 0) {
-    lua_pop(L, 1);
-    return false;
-  }
-  lua_newtable(L);
-  lua_setfenv(L, -2);
   Bound bound;
-  bound.alloc = lua_getallocf(L, &bound.alloc_ud);
-  lua_Hook old_hook = lua_gethook(L);
-  int old_mask = lua_gethookmask(L);
-  int old_count = lua_gethookcount(L);
-  lua_setallocf(L, BoundedAlloc, &bound);
-  lua_sethook(L, StepHook, LUA_MASKCOUNT, kHookInterval);
-  int status = lua_pcall(L, 0, 1, 0);
-  lua_sethook(L, old_hook, old_mask, old_count);
-  lua_setallocf(L, bound.alloc, bound.alloc_ud);
-  if (status != 0) {
-    lua_pop(L, 1);
-    return false;
+  lua_State* sandbox = lua_newstate(BoundedAlloc, &bound);
+  if (!sandbox) return false;
+  dataset::Value value;
+  bool ok = luaL_loadbuffer(sandbox, chunk.data(), chunk.size(), "=DeserializeTable") == 0;
+  if (ok) {
+    lua_sethook(sandbox, StepHook, LUA_MASKCOUNT, kHookInterval);
+    std::string error;
+    ok = lua_pcall(sandbox, 0, 1, 0) == 0;
+    // The conversion's own few allocations (a registry reference) must not meet the bound outside a
+    // protected call.
+    lua_sethook(sandbox, nullptr, 0, 0);
+    bound.limit += 1 << 20;
+    ok = ok && ToValueProtected(sandbox, -1, &value, &error);
   }
-  return true;
+  lua_close(sandbox);
+  if (ok) PushValue(L, value);
+  return ok;
 }
 
 int DeserializeTable(lua_State* L) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -16,19 +17,23 @@ namespace {
 
 struct ToolRun {
   int exit_code;
-  std::string output;
+  std::string output;  // standard output, then standard error
+  std::string log;     // standard output alone
 };
 
 ToolRun Shipdata(const std::string& arguments) {
-  std::string command = "'" SHIPDATA_BINARY_DIR "/shipdata' " + arguments + " </dev/null 2>&1";
+  const std::string err_file = "/tmp/shipdata_bad_input_err_" + std::to_string(::getpid());
+  std::string command = "'" SHIPDATA_BINARY_DIR "/shipdata' " + arguments + " </dev/null 2>" + err_file;
   std::FILE* pipe = popen(command.c_str(), "r");
-  ToolRun run{-1, {}};
+  ToolRun run{-1, {}, {}};
   if (!pipe) return run;
   char buf[4096];
   std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.output.append(buf, n);
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.log.append(buf, n);
   int status = pclose(pipe);
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.output = run.log + ReadFile(err_file).value_or("");
+  std::remove(err_file.c_str());
   return run;
 }
 
@@ -63,9 +68,9 @@ TEST_P(ShipdataBadInput, FailsWithOneMessageAndChangesNothing) {
   ToolRun run = Shipdata("reserialize '" + tree.root() + "' CHS");
   EXPECT_EQ(run.exit_code, 1) << run.output;
   std::string message = tree.Expand(c.message);
-  std::size_t at = run.output.find(message);
+  std::size_t at = run.log.find(message);
   EXPECT_NE(at, std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find(message, at + 1), std::string::npos) << "the message is printed once";
+  EXPECT_EQ(run.log.find(message, at + 1), std::string::npos) << "the message is printed once";
   EXPECT_EQ(Snapshot(tree.root()), before);
 }
 

@@ -14,13 +14,12 @@ using testing::RunShipdata;
 
 TEST(RootCommand, PrintsTheThreeFolders) {
   ClientCopy copy("root");
-  testing::ToolRun run = RunShipdata(copy.base(), {"root", "D:\\Work\\Client"});
+  // Backslashes of a desk path read as folder separators.
+  testing::ToolRun run = RunShipdata(copy.base(), {"root", copy.base().string() + "\\Client"});
+  const std::string root = copy.root().string();
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.out, "cd: " + copy.base().string() +
-                         "\n"
-                         "project root: D:/Work/Client\n"
-                         "lua root: D:/Work/Client/Assets/Shipdata/LuaRoot\n"
-                         "database root: D:/Work/Client/Assets/Shipdata/Database\n");
+  EXPECT_EQ(run.out, "cd: " + copy.base().string() + "\nproject root: " + root + "\nlua root: " + root +
+                         "/Assets/Shipdata/LuaRoot\ndatabase root: " + root + "/Assets/Shipdata/Database\n");
 }
 
 TEST(RootCommand, FindsTheRootFromTheCurrentFolder) {
@@ -30,6 +29,24 @@ TEST(RootCommand, FindsTheRootFromTheCurrentFolder) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, "cd: " + copy.area().string() + "\nproject root: " + root + "\nlua root: " + root +
                          "/Assets/Shipdata/LuaRoot\ndatabase root: " + root + "/Assets/Shipdata/Database\n");
+}
+
+TEST(Help, WrappedLinesSitUnderTheirCommandAndNameWhatIsWritten) {
+  testing::ToolRun run = RunShipdata(SHIPDATA_SOURCE_DIR, {"--help"});
+  EXPECT_EQ(run.exit_code, 0);
+  const std::string& help = run.out;
+  EXPECT_NE(help.find("  export       trim five datasets (guide, monster, item, buff, task_new), "), std::string::npos) << help;
+  // Every line of the command list is a command or a continuation under the summaries' column.
+  std::size_t from = help.find("commands:\n") + 10, to = help.find("\n\n", from);
+  for (std::size_t at = from; at < to;) {
+    std::size_t end = help.find('\n', at);
+    std::string line = help.substr(at, end - at);
+    EXPECT_TRUE(line.starts_with("  ") && (line[2] != ' ' || line.find_first_not_of(' ') == 15)) << line;
+    at = end + 1;
+  }
+  for (const char* written : {"Assets/Plugins/Database", "_LocaleText.csv", "TextDef.cs", "Help.fls", "ProtocalSignature.lua"})
+    EXPECT_NE(help.find(written), std::string::npos) << written;
+  EXPECT_NE(help.find("L:/Client, the reference desk's default root"), std::string::npos) << help;
 }
 
 class EffectsCommand : public ::testing::Test {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +13,9 @@ namespace shipdata::testing {
 
 struct ToolRun {
   int exit_code = -1;
-  std::string out;  // standard output and standard error
+  std::string out;  // standard output, then standard error
+  std::string log;  // standard output alone: the run's log
+  std::string err;  // standard error alone
 };
 
 inline std::string Quoted(const std::string& s) {
@@ -21,18 +24,30 @@ inline std::string Quoted(const std::string& s) {
   return q + "'";
 }
 
-inline ToolRun RunShipdata(const std::filesystem::path& folder, const std::vector<std::string>& args) {
-  std::string command = "cd " + Quoted(folder.string()) + " && " + Quoted(SHIPDATA_BINARY_DIR "/shipdata");
+// Runs shipdata with `args` in `folder`; `environment` is put before the command ("NAME=value ...").
+inline ToolRun RunShipdata(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                           const std::string& environment = "") {
+  static int runs = 0;
+  const std::filesystem::path err_file = std::filesystem::temp_directory_path() /
+                                         ("shipdata_stderr_" + std::to_string(::getpid()) + "_" + std::to_string(runs++));
+  std::string command = "cd " + Quoted(folder.string()) + " && " + environment + " " +
+                        Quoted(SHIPDATA_BINARY_DIR "/shipdata");
   for (const std::string& a : args) command += " " + Quoted(a);
-  command += " </dev/null 2>&1";
+  command += " </dev/null 2>" + Quoted(err_file.string());
   ToolRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buf[4096];
   std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.log.append(buf, n);
   int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+  if (FILE* err = fopen(err_file.c_str(), "rb")) {
+    while ((n = fread(buf, 1, sizeof buf, err)) > 0) run.err.append(buf, n);
+    fclose(err);
+  }
+  std::filesystem::remove(err_file);
+  run.out = run.log + run.err;
   return run;
 }
 

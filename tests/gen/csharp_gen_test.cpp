@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "common/files.h"
+#include "dataset/serializer.h"
 #include "gen/build_values.h"
 #include "gen/compile_csharp.h"
 #include "gen/temp_folder.h"
@@ -132,6 +134,28 @@ TEST(ReaderClass, ValueTypes) {
   } rows[] = {{"x", "string"}, {3, "int"}, {-2, "int"}, {2.5, "float"}, {true, "bool"},
               {L({}), "table"},  {Value(), "void"}, {Value(dataset::Function{}), "void"}};
   for (const Row& r : rows) EXPECT_STREQ(GetValueTypeNameCS(r.v), r.type) << dataset::KindName(r.v.kind());
+}
+
+// A whole number that a 32-bit int cannot hold makes a float member, reported with dataset and column.
+TEST(ReaderClass, WholeNumbersOutsideTheIntRangeReadAsFloat) {
+  struct Row {
+    double value;
+    bool wide;
+  } rows[] = {{2147483647.0, false},  {-2147483648.0, false},         {2147483648.0, true},
+              {-2147483649.0, true},  {9007199254740993.0, true},      {9223372036854775807.0, true},
+              {std::numeric_limits<double>::infinity(), true}};
+  for (const Row& r : rows) {
+    Console console = Console::Capturing();
+    auto cls = RenderReaderClass(D("wide", {{1, T({{"big", r.value}, {"n", 1}})}, {2, T({{"big", 1}, {"n", 2}})}}),
+                                 Opt(true, false), console);
+    ASSERT_TRUE(cls) << r.value;
+    EXPECT_EQ(cls->text.find("q.RawGetFloat( \"big\" )") != std::string::npos, r.wide) << r.value;
+    EXPECT_EQ(cls->text.find("q.RawGetInt( \"big\" )") != std::string::npos, !r.wide) << r.value;
+    EXPECT_NE(cls->text.find("q.RawGetInt( \"n\" )"), std::string::npos);
+    std::string report = "wide: column big holds " + dataset::StandardNumberText(r.value) +
+                         ", which a 32-bit int cannot hold; its member is float";
+    EXPECT_EQ(console.log().find(report) != std::string::npos, r.wide) << console.log();
+  }
 }
 
 TEST(ReaderClass, DerivedNames) {

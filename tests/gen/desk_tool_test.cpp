@@ -48,7 +48,7 @@ TEST_P(LockedClassFolder, ExportFailsAndKeepsTheOldClass) {
   const fs::path out_file = report.path() / "out.txt";
   int exit_code = testing::RunWithoutRoot([&] {
     testing::ToolRun run = testing::RunShipdata(copy.base(), {"export", copy.root().string(), "CHS"});
-    WriteFileAtomic(out_file, run.out);
+    WriteFileAtomic(out_file, run.log);
     return run.exit_code;
   });
   std::error_code ignored;

@@ -80,6 +80,10 @@ TEST_F(DatabaseToolTest, DeserializeTable) {
       "(function() while true do end end)()",
       "('x'):rep(2^30)",
       "string.rep('x', 3)",
+      // The string library is out of reach: its matcher would run where no instruction count stops it.
+      "(\"a\"):rep(20000):find(\".-.-.-.-.-b\")",
+      // A table that the text's own code nests deeper than the conversion goes.
+      "(function() local t = {} local at = t for i = 1, 100000 do at[1] = {} at = at[1] end return t end)()",
   };
   for (const char* text : failing) {
     console_.clear();
