@@ -107,6 +107,7 @@ int RunClientHost(const std::vector<std::string>& args, Console& console) {
   }
   options.script_root = script_root.string();
   options.dataset_folder = (std::filesystem::path(root) / "Assets" / "Shipdata" / "Database" / area).string();
+  options.cutscene_folder = (std::filesystem::path(root) / "Assets" / "Shipdata" / "Cutscene").string();
   Host host(&console, options);
   int status = 0;
   if (!startup.empty() && !host.RunChunk(startup)) status = 1;
