@@ -53,10 +53,10 @@ class LineLocator {
 
  private:
   char Peek() const { return i_ < t_.size() ? t_[i_] : '\0'; }
-  int Line() const {
-    int line = 1;
-    for (std::size_t k = 0; k < i_ && k < t_.size(); ++k) line += t_[k] == '\n';
-    return line;
+  // The scan only moves forward, so lines are counted once.
+  int Line() {
+    for (; counted_ < i_ && counted_ < t_.size(); ++counted_) line_ += t_[counted_] == '\n';
+    return line_;
   }
   void Skip() {
     while (i_ < t_.size()) {
@@ -69,8 +69,13 @@ class LineLocator {
       }
     }
   }
-  // A scalar token, or a whole table when `path` ends here.
+  // A scalar token; at least one byte, so a text outside the form cannot stall the scan.
   void Scalar() {
+    std::size_t start = i_;
+    ScalarToken();
+    if (i_ == start) ++i_;
+  }
+  void ScalarToken() {
     char c = Peek();
     if (c == '"' || c == '\'') {
       ++i_;
@@ -79,17 +84,26 @@ class LineLocator {
     } else {
       if (c == '-') ++i_;
       while (i_ < t_.size() && (std::isalnum(static_cast<unsigned char>(t_[i_])) || t_[i_] == '_' || t_[i_] == '.' ||
-                                ((t_[i_] == '-' || t_[i_] == '+') && (t_[i_ - 1] == 'e' || t_[i_ - 1] == 'E'))))
+                                ((t_[i_] == '-' || t_[i_] == '+') && i_ > 0 && (t_[i_ - 1] == 'e' || t_[i_ - 1] == 'E'))))
         ++i_;
     }
   }
-  // Returns true when the path was found inside (its line in *found).
-  bool Value(const std::vector<Step>& path, std::size_t depth, int* found) {
+  // One value; `depth` past the path's end skips it.
+  void Entry(const std::vector<Step>& path, std::size_t depth, int* found) {
     Skip();
-    if (Peek() == '{') return Table(path, depth, found);
-    Scalar();
-    return false;
+    if (Peek() == '{') {
+      // Deeper than any file the parser takes: give up on the line rather than on the stack.
+      if (++nesting_ > kMaxNesting) {
+        i_ = t_.size();
+        return;
+      }
+      Table(path, depth, found);
+      --nesting_;
+    } else {
+      Scalar();
+    }
   }
+  // Returns true when the path was found inside (its line in *found).
   bool Table(const std::vector<Step>& path, std::size_t depth, int* found) {
     ++i_;  // "{"
     int position = 0;
@@ -130,13 +144,13 @@ class LineLocator {
         keyed = true;
       }
       if (!keyed) key = ++position;
-      bool match = depth < path.size() && key == path[depth];
-      if (match) {
+      if (depth < path.size() && key == path[depth]) {
         *found = line;
-        if (depth + 1 == path.size()) return true;
+        // Deeper steps refine the line; where the text ends first, the entry's own line stands.
+        if (depth + 1 < path.size()) Entry(path, depth + 1, found);
+        return true;
       }
-      if (Value(path, match ? depth + 1 : path.size() + 1, found) && match) return true;
-      if (match) return true;  // the path goes deeper than the text: the entry's own line
+      Entry(path, path.size(), found);
       Skip();
       if (Peek() == ',' || Peek() == ';') ++i_;
     }
@@ -144,6 +158,10 @@ class LineLocator {
 
   std::string_view t_;
   std::size_t i_ = 0;
+  std::size_t counted_ = 0;
+  int line_ = 1;
+  static constexpr int kMaxNesting = 250;
+  int nesting_ = 0;
 };
 
 struct ReadError : std::runtime_error {
