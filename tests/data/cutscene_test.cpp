@@ -821,7 +821,7 @@ TEST(CutsceneResolver, SkinsAndParents) {
 
 std::set<std::string> GapLines() {
   std::set<std::string> gaps;
-  std::ifstream in(SHIPDATA_SOURCE_DIR "/tests/data/gaps.txt");
+  std::ifstream in(SHIPDATA_SOURCE_DIR "/tests/data/cutscene_gaps.txt");
   for (std::string line; std::getline(in, line);) {
     std::size_t cut = line.find(" -- ");
     if (line.rfind("Cutscene/", 0) == 0 && cut != std::string::npos) gaps.insert(line.substr(0, cut));
@@ -904,7 +904,7 @@ TEST(CutsceneReferences, MapsMonstersAndBankModels) {
     }
   }
   std::set<std::string> gaps = GapLines();
-  for (const std::string& d : dangling) EXPECT_TRUE(gaps.count(d)) << d << " (not in tests/data/gaps.txt)";
+  for (const std::string& d : dangling) EXPECT_TRUE(gaps.count(d)) << d << " (not in tests/data/cutscene_gaps.txt)";
   for (const std::string& g : gaps)
     EXPECT_NE(std::find(dangling.begin(), dangling.end(), g), dangling.end()) << g << " is listed as a gap but resolves";
 }
