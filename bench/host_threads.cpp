@@ -39,8 +39,8 @@ void RunThreads(benchmark::State& state, const char* script) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_HostFrameYield(benchmark::State& state) { RunThreads(state, "Yield"); }
-void BM_HostFrameWaitFrame(benchmark::State& state) { RunThreads(state, "Wait"); }
+void BM_HostFrameYield(benchmark::State& state) { RunThreads(state, "Yield.lua"); }
+void BM_HostFrameWaitFrame(benchmark::State& state) { RunThreads(state, "Wait.lua"); }
 
 // The same resumes done by a script loop over plain coroutines: the floor the host's frame stands on.
 void BM_ScriptLoopCoroutines(benchmark::State& state) {

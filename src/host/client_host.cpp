@@ -21,17 +21,27 @@ const char kUsage[] =
     "\n"
     "options:\n"
     "  --startup PATH   start-up chunk under the script root (default Startup); an empty PATH runs none\n"
-    "  --thread PATH    a thread script to start after the start-up chunk, in the order given; may be\n"
-    "                   repeated (default Global/__main__, then Scene/__main__)\n"
+    "  --thread PATH    a thread script to start after the start-up chunk, in the order given, its path\n"
+    "                   under the script root with the .lua extension as the script manager's RunFile\n"
+    "                   takes it; may be repeated (default Global/__main__.lua, then Scene/__main__.lua)\n"
     "  --frames N       frames to run (default 100)\n"
     "  --frame-ms MS    virtual milliseconds per frame (default 50)\n"
+    "  --max-instructions N\n"
+    "                   the watchdog's bound: script instructions that a thread (or the start-up chunk,\n"
+    "                   an exit function, a callback) may run without giving control back, past which it\n"
+    "                   is stopped with a message naming the script and line (default 100000000)\n"
     "  --no-binding     run without the binding object LuaTinker\n"
     "  --vekluax        leave USE_NATIVE_LUA unset, so the VekLuax binding layer is the one offered\n"
     "  --area AREA      the data area whose datasets the host's DBLib serves (default CHS)\n"
     "  -h, --help       this text\n"
     "\n"
-    "Exit status: 0 done; 1 missing script root, failed start-up chunk or a thread script not started;\n"
-    "2 bad command line.\n";
+    "Exit status, after the frames ran unless the start-up chunk failed:\n"
+    "  0  done\n"
+    "  1  missing script root; a failed start-up chunk (no thread is started then); a thread script given\n"
+    "     by --thread that could not be started\n"
+    "  2  bad command line\n"
+    "  3  a thread ended on a script error (in the thread, its exit functions or a callback it owns)\n"
+    "  4  the watchdog stopped a thread (this wins over 3; 1 wins over both)\n";
 
 bool ParseNumber(const std::string& text, double low, double high, double* out) {
   if (text.empty()) return false;
@@ -50,7 +60,8 @@ int Usage(const std::string& message) {
 
 }  // namespace
 
-int RunClientHost(const std::vector<std::string>& args, Console& console) {
+int RunClientHost(const std::vector<std::string>& args, Console& console,
+                  const std::function<void(Host&)>& after_frames) {
   std::string root = ".";
   bool root_given = false;
   std::string startup = "Startup";
@@ -59,6 +70,7 @@ int RunClientHost(const std::vector<std::string>& args, Console& console) {
   bool threads_given = false;
   double frames = 100;
   HostOptions options;
+  double max_instructions = static_cast<double>(options.max_instructions);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string* out) {
@@ -82,6 +94,11 @@ int RunClientHost(const std::vector<std::string>& args, Console& console) {
     } else if (a == "--frame-ms") {
       if (!value(&v) || !ParseNumber(v, 0.001, 1e7, &options.frame_ms))
         return Usage("--frame-ms needs a number of milliseconds above 0");
+    } else if (a == "--max-instructions") {
+      if (!value(&v) || !ParseNumber(v, 1, 1e15, &max_instructions) ||
+          max_instructions != static_cast<double>(static_cast<long long>(max_instructions)))
+        return Usage("--max-instructions needs a whole number from 1 to 1000000000000000");
+      options.max_instructions = static_cast<long long>(max_instructions);
     } else if (a == "--area") {
       if (!value(&area) || area.empty()) return Usage("--area needs an area name such as CHS");
     } else if (a == "--no-binding") {
@@ -97,7 +114,7 @@ int RunClientHost(const std::vector<std::string>& args, Console& console) {
       root_given = true;
     }
   }
-  if (!threads_given) threads = {"Global/__main__", "Scene/__main__"};
+  if (!threads_given) threads = {"Global/__main__.lua", "Scene/__main__.lua"};
 
   std::filesystem::path script_root = std::filesystem::path(root) / "Assets" / "Shipdata" / "LuaRoot";
   std::error_code ec;
@@ -109,12 +126,17 @@ int RunClientHost(const std::vector<std::string>& args, Console& console) {
   options.dataset_folder = (std::filesystem::path(root) / "Assets" / "Shipdata" / "Database" / area).string();
   options.cutscene_folder = (std::filesystem::path(root) / "Assets" / "Shipdata" / "Cutscene").string();
   Host host(&console, options);
-  int status = 0;
-  if (!startup.empty() && !host.RunChunk(startup)) status = 1;
+  // The thread scripts read what the start-up chunk sets up, so none starts after it failed.
+  if (!startup.empty() && !host.RunChunk(startup)) return 1;
+  bool not_started = false;
   for (const std::string& t : threads)
-    if (host.RunFile(t) == 0) status = 1;
+    if (host.RunFile(t) == 0) not_started = true;
   host.RunFrames(static_cast<int>(frames));
-  return status;
+  if (after_frames) after_frames(host);
+  if (not_started) return 1;
+  if (host.scheduler().stopped_threads() > 0) return 4;
+  if (host.scheduler().failed_threads() > 0) return 3;
+  return 0;
 }
 
 }  // namespace shipdata::host

@@ -14,7 +14,7 @@ Host::Host(Console* console, HostOptions options)
     lua_pushlstring(L, path.data(), path.size());
     lua_setfield(L, -2, "path");
   }
-  scheduler_ = std::make_unique<Scheduler>(L, console_, options_.script_root);
+  scheduler_ = std::make_unique<Scheduler>(L, console_, options_.script_root, options_.max_instructions);
   scheduler_->InstallGlobals();
   RegisterFakes(registry_, *this);
   binder_ = std::make_unique<Binder>(L, *this, registry_, *scheduler_, log_, console_, vm_alive_);

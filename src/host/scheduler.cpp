@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/files.h"
 #include "lua/vm.h"
@@ -21,7 +22,28 @@ struct Scheduler::Thread {
   bool in_resume = false;
   bool end_requested = false;
   bool started = false;
+  bool failed = false;
+  bool stopped = false;
   int exit_code = 0;
+};
+
+// One host entry into script code. The outermost entry starts a fresh watchdog budget; nested entries
+// (a chunk run from a thread, a callback from inside a host call) share it.
+// `L` is the state the code runs on; its hook count starts afresh with the budget.
+struct Scheduler::Slice {
+  Slice(Scheduler* s, lua_State* L) : s_(s) {
+    if (s_->slice_depth_++ == 0) {
+      s_->budget_ = s_->max_instructions_;
+      s_->watchdog_fired_ = false;
+      lua_sethook(L, Watchdog, LUA_MASKCOUNT, s_->hook_step_);
+    }
+  }
+  ~Slice() { --s_->slice_depth_; }
+  Slice(const Slice&) = delete;
+  Slice& operator=(const Slice&) = delete;
+
+ private:
+  Scheduler* s_;
 };
 
 namespace {
@@ -110,10 +132,15 @@ struct SchedulerApi {
   }
 };
 
-Scheduler::Scheduler(lua_State* L, Console* console, std::string script_root)
-    : L_(L), console_(console), script_root_(std::move(script_root)) {}
+Scheduler::Scheduler(lua_State* L, Console* console, std::string script_root, long long max_instructions)
+    : L_(L),
+      console_(console),
+      script_root_(std::move(script_root)),
+      max_instructions_(std::max(max_instructions, 1LL)),
+      hook_step_(static_cast<int>(std::min(max_instructions_, 1000LL))) {}
 
 Scheduler::~Scheduler() {
+  lua_sethook(L_, nullptr, 0, 0);
   lua_pushnil(L_);
   lua_setfield(L_, LUA_REGISTRYINDEX, kSchedulerKey);
 }
@@ -148,6 +175,41 @@ void Scheduler::InstallGlobals() {
   lua_pushcclosure(L_, SchedulerApi::WaitFrame, 1);
   lua_setfield(L_, -2, "WaitFrame");
   lua_setglobal(L_, "LuaThread");
+  // Threads made later (lua_newthread, coroutine.create) inherit the hook from the main state.
+  lua_sethook(L_, Watchdog, LUA_MASKCOUNT, hook_step_);
+}
+
+// Raises with no C++ object alive on this frame. Once the budget is spent it fires at every instruction
+// of that state, so a script pcall that catches the stop cannot keep the loop around it going; the next
+// slice puts the usual step back.
+void Scheduler::Watchdog(lua_State* L, lua_Debug* ar) {
+  Scheduler* s = SchedulerOf(L);
+  if (!s || s->slice_depth_ == 0) return;
+  int step = lua_gethookcount(L);
+  s->budget_ -= step;
+  if (s->budget_ > 0) {
+    if (step != s->hook_step_) lua_sethook(L, Watchdog, LUA_MASKCOUNT, s->hook_step_);
+    return;
+  }
+  if (step != 1) lua_sethook(L, Watchdog, LUA_MASKCOUNT, 1);
+  s->watchdog_fired_ = true;
+  lua_getinfo(L, "Sl", ar);
+  char count[32];
+  std::snprintf(count, sizeof count, "%lld", s->max_instructions_);
+  lua_pushfstring(L, "%s:%d: stopped by the watchdog after %s instructions without yielding", ar->short_src,
+                  ar->currentline, count);
+  lua_error(L);
+}
+
+void Scheduler::NoteFailure(Thread* t) {
+  if (!t) return;
+  if (watchdog_fired_) {
+    if (!t->stopped) ++stopped_threads_;
+    t->stopped = true;
+  } else {
+    if (!t->failed) ++failed_threads_;
+    t->failed = true;
+  }
 }
 
 void Scheduler::PushExitMark(lua_State* L) { lua_pushlightuserdata(L, &exit_mark); }
@@ -200,6 +262,7 @@ bool Scheduler::RunChunk(const std::string& path) {
     console_->print(error);
     return false;
   }
+  Slice slice(this, L_);
   bool ok = lua_pcall(L_, 0, 0, 0) == 0;
   if (!ok && !IsExitMark(L_, -1)) console_->print(WithSource(source, ErrorText(L_, -1)));
   lua_settop(L_, top);
@@ -208,13 +271,17 @@ bool Scheduler::RunChunk(const std::string& path) {
 
 int Scheduler::RunFile(const std::string& path, lua_State* caller) {
   lua_State* L = caller ? caller : L_;
-  std::string source = EndsWith(path, ".lua") ? path : path + ".lua";
+  const std::string& source = path;
   std::string error;
   int top = lua_gettop(L);
   if (LoadScript(L, source, &error) != 0) {
     console_->print("RunFile: " + error);
     return 0;
   }
+  // Only a `main` that this chunk assigns counts; an earlier script's must not be started again.
+  lua_pushnil(L);
+  lua::RawSetField(L, LUA_GLOBALSINDEX, "main");
+  Slice slice(this, L);
   if (lua_pcall(L, 0, 0, 0) != 0) {
     if (!IsExitMark(L, -1)) console_->print("RunFile: " + WithSource(source, ErrorText(L, -1)));
     lua_settop(L, top);
@@ -268,7 +335,11 @@ void Scheduler::Resume(Thread* t) {
   context_.push_back({t, true});
   t->in_resume = true;
   t->started = true;
-  int status = lua_resume(t->co, 0);
+  int status = 0;
+  {
+    Slice slice(this, t->co);
+    status = lua_resume(t->co, 0);
+  }
   t->in_resume = false;
   context_.pop_back();
   if (status == LUA_YIELD) {
@@ -278,7 +349,8 @@ void Scheduler::Resume(Thread* t) {
   }
   if (status != 0 && !IsExitMark(t->co, -1)) {
     console_->print(WithSource(t->source, ErrorText(t->co, -1)));
-    t->exit_code = -1;
+    t->exit_code = watchdog_fired_ ? -2 : -1;
+    NoteFailure(t);
   }
   Finish(t);
 }
@@ -288,9 +360,13 @@ void Scheduler::Finish(Thread* t) {
   t->state = Thread::State::Finishing;
   context_.push_back({t, false});
   for (std::size_t i = 0; i < t->exit_functions.size(); ++i) {
+    Slice slice(this, L_);  // each exit function its own bound, so one that loops does not stop the rest
     lua_rawgeti(L_, LUA_REGISTRYINDEX, t->exit_functions[i]);
     if (lua_pcall(L_, 0, 0, 0) != 0) {
-      if (!IsExitMark(L_, -1)) console_->print(WithSource(t->source, ErrorText(L_, -1)));
+      if (!IsExitMark(L_, -1)) {
+        console_->print(WithSource(t->source, ErrorText(L_, -1)));
+        NoteFailure(t);
+      }
       lua_pop(L_, 1);
     }
   }
@@ -353,10 +429,17 @@ bool Scheduler::CallOwned(int owner, int nargs, int nresults) {
   Thread* t = Find(owner);
   if (t && t->state == Thread::State::Dead) t = nullptr;
   context_.push_back({t, false});
-  bool ok = lua_pcall(L_, nargs, nresults, 0) == 0;
+  bool ok = false;
+  {
+    Slice slice(this, L_);
+    ok = lua_pcall(L_, nargs, nresults, 0) == 0;
+  }
   context_.pop_back();
   if (!ok) {
-    if (!IsExitMark(L_, -1)) console_->print("callback: " + ErrorText(L_, -1));
+    if (!IsExitMark(L_, -1)) {
+      console_->print("callback: " + ErrorText(L_, -1));
+      NoteFailure(t);
+    }
     lua_pop(L_, 1);
   }
   if (t && t->end_requested && !t->in_resume) Finish(t);

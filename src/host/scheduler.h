@@ -4,12 +4,18 @@
 // - Thread ids are 1, 2, 3, ... in creation order; 0 means no thread was started.
 // - A thread started during a frame is first resumed on the next frame. Each frame resumes the threads
 //   that are due, in ascending id order.
-// - `RunFile` takes a path under the script root, with or without the ".lua" extension; the thread's
-//   source file is that path with the extension ("Global/__main__.lua"). A missing file, a chunk that
-//   fails to compile or run, or a chunk that defines no global `main` prints one message naming the
-//   path and starts no thread (result 0).
+// - `RunFile` takes a path under the script root with its ".lua" extension, as given; the thread's
+//   source file is that path ("Global/__main__.lua"). A path without the extension names a missing
+//   file. A missing file, a chunk that fails to compile or run, or a chunk that does not itself define
+//   a global `main` (the global is cleared before the chunk runs, so an earlier script's `main` is never
+//   started again) prints one message naming the path and starts no thread (result 0).
 // - A runtime error in a thread prints "<path>: <message>" and ends the thread; its exit functions
 //   still run.
+// - A watchdog bounds the VM instructions that script code may run from the moment the host hands it
+//   control until control comes back (a thread's run up to its next yield, a chunk, the exit functions
+//   of one thread, a callback). Past the bound it raises "<file>:<line>: stopped by the watchdog after N
+//   instructions without yielding" where the code runs; a thread so stopped ends as on a runtime error,
+//   and its exit functions run under a fresh bound.
 // - Exit functions run in registration order, each once, with the thread as the current context, so
 //   `LuaThread.GetSourceFile()` answers inside them. One registered while they run runs too.
 // - `yield()` resumes on the next frame; `LuaThread.WaitFrame(n)` after max(n, 1) frames;
@@ -34,8 +40,9 @@ namespace shipdata::host {
 
 class Scheduler {
  public:
-  // `L` is the VM's main state; script files are read from `script_root`.
-  Scheduler(lua_State* L, Console* console, std::string script_root);
+  // `L` is the VM's main state; script files are read from `script_root`; `max_instructions` (at least
+  // 1) is the watchdog's bound.
+  Scheduler(lua_State* L, Console* console, std::string script_root, long long max_instructions);
   ~Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
@@ -61,8 +68,13 @@ class Scheduler {
   int frame() const { return frame_; }
   double now_ms() const { return now_ms_; }
   int alive_count() const { return static_cast<int>(alive_.size()); }
-  // The exit code a thread ended with (0: returned from main or closed; -1: runtime error or unknown).
+  // The exit code a thread ended with (0: returned from main or closed; -1: runtime error or unknown;
+  // -2: stopped by the watchdog).
   int ExitCode(int id) const;
+  // Threads that a script error (in the thread, its exit functions or a callback it owns) or the watchdog
+  // ended or interrupted, each thread counted once per kind.
+  int failed_threads() const { return failed_threads_; }
+  int stopped_threads() const { return stopped_threads_; }
 
   // The thread that calls into the host now (the one being resumed, or the owner of the running
   // callback or exit function); 0 when none.
@@ -84,6 +96,7 @@ class Scheduler {
 
  private:
   struct Thread;
+  struct Slice;
   struct Context {
     Thread* thread;
     bool resumed;  // true while its coroutine runs; false for callbacks and exit functions
@@ -97,6 +110,8 @@ class Scheduler {
   void RequestEnd(Thread* t, int code);
   std::string ErrorText(lua_State* L, int idx) const;
   int LoadScript(lua_State* L, const std::string& path, std::string* source);
+  void NoteFailure(Thread* t);
+  static void Watchdog(lua_State* L, lua_Debug* ar);
 
   lua_State* L_;
   Console* console_;
@@ -108,6 +123,13 @@ class Scheduler {
   std::map<int, std::unique_ptr<Thread>> threads_;
   std::vector<Thread*> alive_;  // ascending id
   std::vector<Context> context_;
+  long long max_instructions_;
+  int hook_step_;
+  long long budget_ = 0;    // instructions left in the running slice
+  int slice_depth_ = 0;     // nested host entries into script code; 0: no watchdog
+  bool watchdog_fired_ = false;
+  int failed_threads_ = 0;
+  int stopped_threads_ = 0;
 };
 
 // The scheduler installed on a VM (null before InstallGlobals).

@@ -47,14 +47,16 @@ TEST_F(EffectsCommand, ListsTheSampleClientsEffects) {
   std::string area = copy_.area().string(), fx = fx_.string();
   testing::ToolRun run = RunShipdata(copy_.base(), {"effects", "--effect-root=" + fx, copy_.root().string(), "CHS"});
   EXPECT_EQ(run.exit_code, 0);
-  // The sample's buff names qs/ns_10064, its second monster (type 2) the animation 3, its skill nothing.
+  // The sample's buff names qs/ns_10064, its carriers (monsters 2 to 5, type 2) the animations 1, 3, 2 and 5,
+  // its skill nothing.
   EXPECT_EQ(run.out, "cd: " + copy_.base().string() +
                          "\n"
                          "DatabaseTool: DBLib implement by Lua\n"
                          "\n\n\nprint all VFX source...\n\n" +
                          area + "/buff.lua\ndataset: buff has been loaded\n" + area +
                          "/skill.lua\ndataset: skill has been loaded\n" + area +
-                         "/monster.lua\ndataset: monster has been loaded\n" + fx + "/carrier/s_3\n" + fx +
+                         "/monster.lua\ndataset: monster has been loaded\n" + fx + "/carrier/s_1\n" + fx +
+                         "/carrier/s_2\n" + fx + "/carrier/s_3\n" + fx + "/carrier/s_5\n" + fx +
                          "/qs/ns_10064\n\n\n"
                          "list all used vfx at : " + fx + "\\qs\n\n" + fx + "/qs/ns_10064.prefab\n\n\n"
                          "list all unused vfx at : " + fx + "\\qs\n\n" + fx + "/qs/ns_1.prefab\n" + fx +

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -74,9 +75,24 @@ TEST(DeskRun, OnTheSampleClient) {
     ASSERT_TRUE(t.is_table()) << name;
     if (t.as_table()->has(Value(0))) with_key_zero.insert(name);
   }
+  std::map<std::string, std::string> arrived = Snapshot(copy.area());
 
   testing::ToolRun run = Export(copy);
   ASSERT_EQ(run.exit_code, 0) << run.out;
+
+  // A file that is neither trimmed, nor holds a display text, nor is localized whole is never rewritten:
+  // it keeps its upstream layout byte for byte.
+  std::set<std::string> rewritable;
+  for (const desk::ExportCall& call : desk::ExportList())
+    if (!call.trimmed_columns.empty()) rewritable.insert(call.dataset + ".lua");
+  for (const std::string& name : desk::AllLocalizeFiles()) rewritable.insert(name + ".lua");
+  std::map<std::string, std::string> shipped = Snapshot(copy.area());
+  for (const auto& [rel, bytes] : arrived) {
+    bool text = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+    if (!text && !rewritable.count(rel) && rel.ends_with(".lua")) {
+      EXPECT_TRUE(shipped[rel] == bytes) << rel << " was rewritten";
+    }
+  }
 
   // The expected log was written from the message texts of the exporter, the loader, the generator and the
   // localization pass applied to the sample's datasets, not taken from a run. A placeholder replaced by its
@@ -110,7 +126,7 @@ TEST(DeskRun, OnTheSampleClient) {
 
   // The trimmed files hold none of their removed columns and keep the others.
   std::map<std::string, std::string> kept = {
-      {"guide", "guidetype"}, {"monster", "MonsterType"}, {"item", "quanlity"}, {"buff", "BuffSfx"}, {"task_new", "type"}};
+      {"guide", "guidetype"}, {"monster", "MonsterType"}, {"item", "quality"}, {"buff", "BuffSfx"}, {"task_new", "type"}};
   for (const desk::ExportCall& call : desk::ExportList()) {
     if (call.trimmed_columns.empty()) continue;
     Value t = ReadDataset(copy.area() / (call.dataset + ".lua"));
@@ -148,6 +164,23 @@ bool HoldsRawText(const Value& v) {
   return false;
 }
 
+// A record field of the dataset that holds a raw display text: such a field becomes a decoded member of the
+// class. A two-level dataset's groups hold records, not fields, so its class has no members to decode.
+bool HasRawTextField(const Value& dataset) {
+  if (!dataset.is_table()) return false;
+  auto field_holds = [](const Value& record) {
+    if (!record.is_table()) return false;
+    for (const auto& [k, x] : record.as_table()->entries())
+      if (k.is_text() && x.is_text() && HoldsRawText(x)) return true;
+    return false;
+  };
+  for (const Value& r : dataset.as_table()->array())
+    if (field_holds(r)) return true;
+  for (const auto& [k, r] : dataset.as_table()->entries())
+    if (field_holds(r)) return true;
+  return false;
+}
+
 TEST(DeskRun, ASecondRunChangesNoFile) {
   ClientCopy copy("second_run");
   // A dataset that arrives with raw display texts is localized only after its class was generated, so
@@ -156,7 +189,7 @@ TEST(DeskRun, ASecondRunChangesNoFile) {
   std::set<std::string> relocalized;
   for (const desk::ExportCall& call : desk::ExportList())
     if (call.dataset != "offstringlogin" && call.dataset != "offstringingame" &&
-        HoldsRawText(ReadDataset(copy.area() / (call.dataset + ".lua"))))
+        HasRawTextField(ReadDataset(copy.area() / (call.dataset + ".lua"))))
       relocalized.insert("Assets/Plugins/Database/" + call.class_name + ".cs");
 
   ASSERT_EQ(Export(copy).exit_code, 0);
@@ -189,12 +222,13 @@ TEST(DeskRun, AMissingDatasetStopsTheRunAtItsRow) {
     EXPECT_NE(line, ">>>>>") << "nothing after the row runs";
     EXPECT_FALSE(line.starts_with("table key must not be 0")) << line;
   }
-  // Only the two trims before the row have touched the datasets; no bank was written.
+  // Only the trims before the row have touched the datasets; no bank was written. The shipped monster file
+  // holds no server column, so its trim writes back the same bytes.
   std::map<std::string, std::string> after = Snapshot(copy.area());
   std::set<std::string> changed;
   for (const auto& [rel, bytes] : after)
     if (before[rel] != bytes) changed.insert(rel);
-  EXPECT_EQ(changed, (std::set<std::string>{"guide.lua", "monster.lua", "item.lua"}));
+  EXPECT_EQ(changed, (std::set<std::string>{"guide.lua", "item.lua"}));
 }
 
 struct ClassFolderCase {

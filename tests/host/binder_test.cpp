@@ -57,13 +57,13 @@ TEST_F(BinderTest, MethodsCallTheFakeAndAreLogged) {
   Write("Child.lua", "function main() print('child') end");
   Write("Parent.lua",
         "function main() local m = ScriptManager_mt.__static_instance.sharedInstance "
-        "local id = m:RunFile('Child') print('started ' .. id .. ' ' .. tostring(m:IsAlive(id))) end");
+        "local id = m:RunFile('Child.lua') print('started ' .. id .. ' ' .. tostring(m:IsAlive(id))) end");
   Start();
   Do(kDeclareManager);
-  host_->RunFile("Parent");
+  host_->RunFile("Parent.lua");
   host_->RunFrames(3);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"started 2 true", "child"}));
-  EXPECT_EQ(host_->log().Texts(), (std::vector<std::string>{"ScriptManager:RunFile(\"Child\")", "ScriptManager:IsAlive(2)"}));
+  EXPECT_EQ(host_->log().Texts(), (std::vector<std::string>{"ScriptManager:RunFile(\"Child.lua\")", "ScriptManager:IsAlive(2)"}));
   EXPECT_EQ(host_->log().events()[0].frame, 1);
 }
 

@@ -161,7 +161,7 @@ TEST_F(FakesTest, CallbacksActOnTheThreadThatHandedThemOver) {
   FakeState& s = h.state();
   auto panel = s.ui.OpenPanel(s.engine, "Common.MainPanel", "MainPanel");
   auto button = s.engine.MakePath(*panel->owner(), "Button");
-  int id = h.RunFile("Hint");
+  int id = h.RunFile("Hint.lua");
   h.RunFrames(2);
   EXPECT_EQ(s.ui.AcceptTask(h, 7), 1);
   EXPECT_EQ(s.ui.ListenerCount(), 1);

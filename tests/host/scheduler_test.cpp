@@ -79,7 +79,7 @@ TEST_P(SleepTiming, ResumesAtFirstFrameAtOrAfterTheDelay) {
   options.frame_ms = c.frame_ms;
   Write("T.lua", "function main() print('before') sleep(" + std::to_string(c.sleep_ms) + ") print('after') end");
   StartWithHelpers(options);
-  ASSERT_EQ(host_->RunFile("T"), 1);
+  ASSERT_EQ(host_->RunFile("T.lua"), 1);
   auto stamped = RunAndStamp(c.resume_frame + 3);
   ASSERT_EQ(stamped.size(), 2u);
   EXPECT_EQ(stamped[0], std::make_pair(std::string("before"), 1));
@@ -132,7 +132,7 @@ TEST_P(ThreadEnd, ExitFunctionsRunOnce) {
   Write("Scene/E.lua", std::string("function main() atexit(function() print('bye ' .. LuaThread.GetSourceFile()) end) ") +
                            c.body + " end");
   StartWithHelpers();
-  int id = host_->RunFile("Scene/E");
+  int id = host_->RunFile("Scene/E.lua");
   ASSERT_EQ(id, 1);
   host_->RunFrame();
   if (c.call_back) host_->Call(kept_);
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SchedulerTest, ClosedThreadRunsItsExitFunctionsAndIsNeverResumed) {
   Write("C.lua", "function main() atexit(function() print('bye') end) while true do print('tick') yield() end end");
   StartWithHelpers();
-  int id = host_->RunFile("C");
+  int id = host_->RunFile("C.lua");
   host_->RunFrames(2);
   EXPECT_TRUE(host_->scheduler().Close(id));
   EXPECT_FALSE(host_->scheduler().Close(id));
@@ -178,19 +178,94 @@ TEST_F(SchedulerTest, EachThreadStartsTheMainItsOwnChunkDefined) {
   Write("A.lua", "function main() print('A ' .. LuaThread.GetSourceFile()) end");
   Write("B.lua", "function main() print('B ' .. LuaThread.GetSourceFile()) end");
   StartWithHelpers();
-  EXPECT_EQ(host_->RunFile("A"), 1);
+  EXPECT_EQ(host_->RunFile("A.lua"), 1);
   EXPECT_EQ(host_->RunFile("B.lua"), 2);
   EXPECT_EQ(Lines(), std::vector<std::string>{});
   host_->RunFrame();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"A A.lua", "B B.lua"}));
 }
 
+TEST_F(SchedulerTest, AChunkWithoutMainNeverStartsAnEarlierScriptsMain) {
+  Write("A.lua", "function main() print('A') end");
+  Write("B.lua", "x = 1");
+  StartWithHelpers();
+  EXPECT_EQ(host_->RunFile("A.lua"), 1);
+  EXPECT_EQ(host_->RunFile("B.lua"), 0);
+  host_->RunFrames(2);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"RunFile: B.lua defines no function main", "A"}));
+  EXPECT_EQ(Eval("main"), "nil");
+}
+
+// The path is taken as given: the extension is part of it.
+TEST_F(SchedulerTest, APathWithoutTheExtensionIsAMissingFile) {
+  Write("X.lua", "function main() print('ran') end");
+  StartWithHelpers();
+  EXPECT_EQ(host_->RunFile("X"), 0);
+  host_->RunFrames(2);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"RunFile: cannot open script X under " + root_.string()}));
+}
+
+struct WatchCase {
+  const char* name;
+  const char* script;  // W.lua
+  int code;            // ExitCode, or the RunFile result when the chunk itself is stopped (no thread)
+  std::vector<std::string> lines;
+};
+
+class Watchdog : public SchedulerTest, public ::testing::WithParamInterface<WatchCase> {};
+
+// A bound of 1000 instructions; every case that is stopped names the file and line of the loop.
+TEST_P(Watchdog, StopsCodeThatNeverGivesControlBack) {
+  const WatchCase& c = GetParam();
+  Write("W.lua", c.script);
+  HostOptions options;
+  options.max_instructions = 1000;
+  StartWithHelpers(options);
+  int id = host_->RunFile("W.lua");
+  host_->RunFrames(30);
+  EXPECT_EQ(Lines(), c.lines);
+  if (id == 0) {
+    EXPECT_EQ(c.code, 0);
+    return;
+  }
+  EXPECT_FALSE(host_->scheduler().IsAlive(id));
+  EXPECT_EQ(host_->scheduler().ExitCode(id), c.code);
+  EXPECT_EQ(host_->scheduler().stopped_threads(), c.code == -2 ? 1 : 0);
+}
+
+const char kStopped[] = ":1: stopped by the watchdog after 1000 instructions without yielding";
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, Watchdog,
+    ::testing::Values(
+        WatchCase{"EndlessLoop", "function main() atexit(function() print('bye') end) while true do end end", -2,
+                  {std::string("W.lua") + kStopped, "bye"}},
+        WatchCase{"LoopInAFunctionItCalls",
+                  "function main() atexit(function() print('bye') end) spin() end\n"
+                  "function spin() local n = 0 while true do n = n + 1 end end",
+                  -2, {"W.lua:2: stopped by the watchdog after 1000 instructions without yielding", "bye"}},
+        WatchCase{"CaughtByPcall",
+                  "function main() while true do pcall(function() while true do end end) end end", -2,
+                  {std::string("W.lua") + kStopped}},
+        // 25 frames of 200 loop steps: far more than the bound in all, never past it between two yields.
+        WatchCase{"YieldingLoopRunsOn",
+                  "function main() for f = 1, 25 do local n = 0 for i = 1, 200 do n = n + i end yield() end "
+                  "print('done') end",
+                  0, {"done"}},
+        WatchCase{"ExitFunctionHasItsOwnBound",
+                  "function main() atexit(function() while true do end end) atexit(function() print('second') end) "
+                  "while true do end end",
+                  -2, {std::string("W.lua") + kStopped, std::string("W.lua") + kStopped, "second"}},
+        WatchCase{"ChunkStartsNoThread", "while true do end function main() end", 0,
+                  {std::string("RunFile: W.lua") + kStopped}}),
+    [](const ::testing::TestParamInfo<WatchCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SchedulerTest, ThreadStartedDuringAFrameFirstRunsOnTheNext) {
-  Write("Parent.lua", "function main() print('parent ' .. runfile('Child')) yield() print('parent again') end");
+  Write("Parent.lua", "function main() print('parent ' .. runfile('Child.lua')) yield() print('parent again') end");
   Write("Child.lua", "function main() print('child') end");
   Write("Late.lua", "function main() print('late') end");
   StartWithHelpers();
-  host_->RunFile("Parent");
+  host_->RunFile("Parent.lua");
   auto stamped = RunAndStamp(3);
   EXPECT_EQ(stamped, (std::vector<std::pair<std::string, int>>{{"parent 2", 1}, {"parent again", 2}, {"child", 2}}));
 }
@@ -206,7 +281,7 @@ class RunFileRefused : public SchedulerTest, public ::testing::WithParamInterfac
 TEST_P(RunFileRefused, PrintsOneMessageAndStartsNoThread) {
   if (GetParam().file) Write("X.lua", GetParam().file);
   StartWithHelpers();
-  EXPECT_EQ(host_->RunFile("X"), 0);
+  EXPECT_EQ(host_->RunFile("X.lua"), 0);
   host_->RunFrames(2);
   std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 1u);
@@ -235,8 +310,8 @@ TEST_F(SchedulerTest, AFrameInsideAFrameIsRefused) {
   Write("N.lua", "function main() print('first') end");
   Write("M.lua", "function main() print('second') yield() print('second again') end");
   StartWithHelpers();
-  host_->RunFile("N");
-  host_->RunFile("M");
+  host_->RunFile("N.lua");
+  host_->RunFile("M.lua");
   // N ends during frame 1, and the hook asks for a frame while M is still due in that frame.
   host_->scheduler().on_thread_end = [this](int) { host_->RunFrame(); };
   host_->RunFrame();
@@ -250,7 +325,7 @@ TEST_F(SchedulerTest, ResumeOrderIsCreationOrderEveryFrame) {
     Write(std::string(name) + ".lua",
           std::string("function main() for i = 1, 2 do print('") + name + "' .. i) yield() end end");
   StartWithHelpers();
-  for (const char* name : {"P", "Q", "R"}) host_->RunFile(name);
+  for (const char* name : {"P", "Q", "R"}) host_->RunFile(std::string(name) + ".lua");
   host_->RunFrames(3);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"P1", "Q1", "R1", "P2", "Q2", "R2"}));
 }

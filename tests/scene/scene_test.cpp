@@ -50,7 +50,7 @@ TEST_F(SceneTest, PlayerAboveLevelTenRunsTheHintToItsEnd) {
   Host& host = Start();
   auto body = BuildPanels();
   host.state().world.EnterScene("map21", 11);
-  int id = host.RunFile("Scene/NewMissionHint");
+  int id = host.RunFile("Scene/NewMissionHint.lua");
   host.RunFrames(3);
   EXPECT_FALSE(host.scheduler().IsAlive(id));
   EXPECT_EQ(host.scheduler().ExitCode(id), 0);
@@ -64,7 +64,7 @@ TEST_F(SceneTest, PlayerAtLevelTenIsPolledEveryTwoSeconds) {
   Host& host = Start();
   BuildPanels();
   auto scene = host.state().world.EnterScene("map21", 10);
-  int id = host.RunFile("Scene/NewMissionHint");
+  int id = host.RunFile("Scene/NewMissionHint.lua");
   host.RunFrames(100);  // 5 s at 50 ms a frame: polls at 0, 2000 and 4000 ms
   EXPECT_TRUE(host.scheduler().IsAlive(id));
   std::vector<double> polls;
@@ -83,7 +83,7 @@ TEST_F(SceneTest, ArrowsListenersAndTheirCleanUp) {
   BuildPanels();
   auto scene = host.state().world.EnterScene("map21", 5);
   UiFakeState& ui = host.state().ui;
-  int id = host.RunFile("Scene/NewMissionHint");
+  int id = host.RunFile("Scene/NewMissionHint.lua");
   host.RunFrames(2);
   // Two missions while the first arrow is shown: one arrow, one listener.
   EXPECT_EQ(ui.AcceptTask(host, 101), 1);
@@ -114,8 +114,8 @@ TEST_F(SceneTest, AcceptedMissionRoadEndToEnd) {
   Host& host = Start();
   BuildPanels();
   auto scene = host.state().world.EnterScene("map21", 3);
-  ASSERT_GT(host.RunFile("Global/__main__"), 0);
-  ASSERT_GT(host.RunFile("Scene/__main__"), 0);
+  ASSERT_GT(host.RunFile("Global/__main__.lua"), 0);
+  ASSERT_GT(host.RunFile("Scene/__main__.lua"), 0);
   host.RunFrames(2);
   UiFakeState& ui = host.state().ui;
   EXPECT_EQ(ui.AcceptTask(host, 2001), 1);
@@ -142,7 +142,7 @@ TEST_F(SceneTest, MissingTraceButtonEndsTheThreadFromInsideTheHandler) {
   Host& host = Start();
   BuildPanels(false);
   host.state().world.EnterScene("map21", 5);
-  int id = host.RunFile("Scene/NewMissionHint");
+  int id = host.RunFile("Scene/NewMissionHint.lua");
   host.RunFrames(2);
   host.state().ui.AcceptTask(host, 7);
   host.RunFrames(1);
@@ -156,7 +156,7 @@ TEST_F(SceneTest, NoWorldStateOrSignalRootEndsWithCodeTwo) {
   for (const char* spoil : {"WorldState_mt = nil", "Game.Sig = nil", "Game = nil"}) {
     Host& host = Start();
     ASSERT_TRUE(host.DoString(spoil));
-    int id = host.RunFile("Scene/NewMissionHint");
+    int id = host.RunFile("Scene/NewMissionHint.lua");
     host.RunFrames(2);
     EXPECT_EQ(host.scheduler().ExitCode(id), 2) << spoil;
     EXPECT_EQ(host.state().ui.accept_task_handlers.size(), 0u);
@@ -203,7 +203,7 @@ TEST_F(SceneTest, SamplesStageTheirScenes) {
     auto scene = host.state().world.EnterScene("map21", 5, true);
     scene->local_player->x = 12.5;
     scene->local_player->y = 7.25;
-    int id = host.RunFile("test");
+    int id = host.RunFile("test.lua");
     host.RunFrames(50);
     EXPECT_FALSE(host.scheduler().IsAlive(id));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"lua main entered.test.lua", "lua main exit."}));
@@ -216,7 +216,7 @@ TEST_F(SceneTest, SamplesStageTheirScenes) {
     Host& host = Start();
     host.state().world.EnterScene("map21", 5, true);
     host.state().missions.cutscene_all_done = {false, false};
-    int id = host.RunFile("test1");
+    int id = host.RunFile("test1.lua");
     host.RunFrames(30);
     EXPECT_FALSE(host.scheduler().IsAlive(id));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"lua main entered.test1.lua", "move 73.100000 44.100000,anim battleready",
@@ -233,7 +233,7 @@ TEST_F(SceneTest, SamplesStageTheirScenes) {
     Host& host = Start();
     host.state().world.EnterScene("map21", 5, true);
     host.state().missions.can_play_next_camera_move = {false, true, false, false};
-    int id = host.RunFile("test2");
+    int id = host.RunFile("test2.lua");
     host.RunFrames(30);
     EXPECT_FALSE(host.scheduler().IsAlive(id));
     auto lines = Lines();
@@ -250,7 +250,7 @@ TEST_F(SceneTest, SamplesStageTheirScenes) {
   {
     Host& host = Start();
     host.state().world.EnterScene("map21", 5, false);
-    host.RunFile("test2");
+    host.RunFile("test2.lua");
     host.RunFrames(3);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"lua main entered.test2.lua", "lua main exit."}));
   }

@@ -103,7 +103,7 @@ TEST_F(ScriptsTest, AdaptationPicksTheLightProfileOnSmallScreensOutsideTheEditor
     host.state().engine.screen_width = c.width;
     host.state().engine.screen_height = c.height;
     host.state().engine.is_editor = c.editor;
-    RunToEnd("Global/Adaptation");
+    RunToEnd("Global/Adaptation.lua");
     std::vector<std::string> expected;
     if (c.light) expected.push_back("run dynamic set quality");
     expected.push_back("lua Adaptation exit.");
@@ -117,7 +117,7 @@ TEST_F(ScriptsTest, CollectionIntervalsFollowTheAvailableMemory) {
                                                                    {1023, 120}, {512, 120}, {511, 60}}) {
     Host& host = Start();
     host.state().device.available_ram = ram;
-    RunToEnd("Global/GCSets");
+    RunToEnd("Global/GCSets.lua");
     std::string n = std::to_string(interval);
     EXPECT_EQ(host.log().Texts(), (std::vector<std::string>{
                                       "DevicesInfo.GetPhoneBrand()",
@@ -142,7 +142,7 @@ TEST_F(ScriptsTest, PreloadStartsEveryLoadInOrder) {
   groups.push_back(std::make_shared<ModelPathGroup>("p/base0", "p/morph0"));
   groups.push_back(nullptr);
   groups.push_back(std::make_shared<ModelPathGroup>("p/base2", "p/morph2"));
-  RunToEnd("Global/Preload");
+  RunToEnd("Global/Preload.lua");
   EXPECT_EQ(console_.lines(),
             (std::vector<std::string>{"p/base0", "p/base2", "p/morph0", "p/morph2", "start load eternal/ef_chuansong03",
                                       "start load eternal/ef_levelup", "start load eternal/g_4", "start load eternal/g_8",
@@ -156,7 +156,7 @@ TEST_F(ScriptsTest, SceneCallWaitsAtMostAThousandFrames) {
   for (int wait : {999, 1000}) {
     WriteScript("Probe", "function main() Orsk.SceneCall(function(scene) print('called in ' .. scene.name) end) end");
     Host& host = Start();
-    int id = host.RunFile("Probe");
+    int id = host.RunFile("Probe.lua");
     for (int i = 0; i < wait; ++i) host.RunFrame();
     host.state().world.EnterScene("map21", 5);
     for (int i = 0; i < 3; ++i) host.RunFrame();
@@ -178,7 +178,7 @@ TEST_F(ScriptsTest, SceneAlreadyActiveIsUsedAtOnce) {
   end)");
   Host& host = Start();
   host.state().world.EnterScene("map1", 3);
-  int id = host.RunFile("Probe");
+  int id = host.RunFile("Probe.lua");
   host.RunFrame();
   EXPECT_FALSE(host.scheduler().IsAlive(id));
   EXPECT_EQ(console_.log(), "map1 true\nSceneCall: name: map1\nsame frame\ntrue\n");
@@ -193,7 +193,7 @@ TEST_F(ScriptsTest, AnimationEventHookFiresOnce) {
   end)");
   Host& host = Start();
   auto scene = host.state().world.EnterScene("map1", 3);
-  host.RunFile("Probe");
+  host.RunFile("Probe.lua");
   host.RunFrames(2);
   auto& dispatcher = *scene->local_player->dispatcher;
   dispatcher.Raise(host, "Hit");
@@ -205,7 +205,7 @@ TEST_F(ScriptsTest, AnimationEventHookFiresOnce) {
 TEST_F(ScriptsTest, WaitingWithoutTheWorldStateRecordEndsWithCodeTwo) {
   WriteScript("Probe", "function main() WorldState_mt = nil Orsk.WaitForScene() print('not reached') end");
   Host& host = Start();
-  int id = host.RunFile("Probe");
+  int id = host.RunFile("Probe.lua");
   host.RunFrames(2);
   EXPECT_EQ(host.scheduler().ExitCode(id), 2);
   EXPECT_EQ(console_.log(), "");

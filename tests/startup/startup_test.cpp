@@ -72,7 +72,7 @@ TEST_F(StartupTest, GlobalThreadTunesTheDeviceOnSchedule) {
   ASSERT_TRUE(host.RunChunk("Startup"));
   console_.clear();
   host.state().device.available_ram = 1279;
-  int global = host.RunFile("Global/__main__");
+  int global = host.RunFile("Global/__main__.lua");
   ASSERT_GT(global, 0) << console_.log();
   host.RunFrames(30);  // 1.5 s of virtual time
   EXPECT_FALSE(host.scheduler().IsAlive(global));
@@ -85,9 +85,9 @@ TEST_F(StartupTest, GlobalThreadTunesTheDeviceOnSchedule) {
   auto events = host.log().events();
   double adaptation_ms = -1, memory_ms = -1, gc_ms = -1;
   for (const auto& e : events) {
-    if (e.text.find("RunFile(\"Global/Adaptation\")") != std::string::npos) adaptation_ms = e.time_ms;
-    if (e.text.find("RunFile(\"Global/MemorySets\")") != std::string::npos) memory_ms = e.time_ms;
-    if (e.text.find("RunFile(\"Global/GCSets\")") != std::string::npos) gc_ms = e.time_ms;
+    if (e.text.find("RunFile(\"Global/Adaptation.lua\")") != std::string::npos) adaptation_ms = e.time_ms;
+    if (e.text.find("RunFile(\"Global/MemorySets.lua\")") != std::string::npos) memory_ms = e.time_ms;
+    if (e.text.find("RunFile(\"Global/GCSets.lua\")") != std::string::npos) gc_ms = e.time_ms;
   }
   ASSERT_GE(adaptation_ms, 0);
   EXPECT_GE(memory_ms - adaptation_ms, 1000);
@@ -104,8 +104,8 @@ TEST_F(StartupTest, WithoutAScriptManagerBothThreadsEndWithCodeOne) {
   host.state().script.manager = nullptr;
   console_.clear();
   host.log().Clear();
-  int global = host.RunFile("Global/__main__");
-  int scene = host.RunFile("Scene/__main__");
+  int global = host.RunFile("Global/__main__.lua");
+  int scene = host.RunFile("Scene/__main__.lua");
   host.RunFrames(3);
   EXPECT_EQ(host.scheduler().ExitCode(global), 1);
   EXPECT_EQ(host.scheduler().ExitCode(scene), 1);

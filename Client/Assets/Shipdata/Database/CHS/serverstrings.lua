@@ -1,7 +1,7 @@
 local serverstrings = 
 {
     mail_title = {
-        chs = "@0",
+        chs = "@315018",
         id = 1,
     },
 }

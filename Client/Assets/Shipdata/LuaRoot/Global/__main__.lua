@@ -12,8 +12,8 @@ function main()
     if not manager then
         exit(1)
     end
-    manager:RunFile("Global/Adaptation")
+    manager:RunFile("Global/Adaptation.lua")
     sleep(1000)
-    manager:RunFile("Global/MemorySets")
-    manager:RunFile("Global/GCSets")
+    manager:RunFile("Global/MemorySets.lua")
+    manager:RunFile("Global/GCSets.lua")
 end

@@ -12,5 +12,5 @@ function main()
     if not manager then
         exit(1)
     end
-    manager:RunFile("Scene/NewMissionHint")
+    manager:RunFile("Scene/NewMissionHint.lua")
 end

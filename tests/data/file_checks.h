@@ -1,0 +1,56 @@
+// Checks on a dataset file's own text, for the tables that arrive in the upstream layout (column order,
+// plain ASCII), and reading a field with the column default of a sparse record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sample_data.h"
+
+namespace shipdata::data_test {
+
+// A field of a record, the column default 0 where a sparse record leaves it out.
+inline double Num(const Value& root, const std::string& path) {
+  Value v = At(root, path);
+  return v.is_nil() ? 0 : v.as_number();
+}
+
+// A text field, "" where a sparse record leaves it out.
+inline std::string Text(const Value& root, const std::string& path) {
+  Value v = At(root, path);
+  return v.is_nil() ? "" : v.as_text();
+}
+
+// A list of numbers, empty where the field is absent.
+inline std::vector<double> Numbers(const Value& root, const std::string& path) {
+  std::vector<double> out;
+  Value v = At(root, path);
+  if (v.is_table())
+    for (const Value& e : v.as_table()->array()) out.push_back(e.as_number());
+  return out;
+}
+
+// The field names of the first record in an upstream-layout file, in the order the file writes them.
+inline std::vector<std::string> FirstRecordColumns(const std::string& text) {
+  std::vector<std::string> names;
+  std::size_t open = text.find("{", text.find("{") + 1);
+  std::size_t close = text.find("\n    }", open);
+  std::size_t at = text.find('\n', open) + 1;
+  while (at < close) {
+    std::size_t end = text.find('\n', at);
+    std::string line = text.substr(at, end - at);
+    std::size_t first = line.find_first_not_of(' ');
+    std::size_t eq = line.find(" = ");
+    if (first != std::string::npos && eq != std::string::npos) names.push_back(line.substr(first, eq - first));
+    at = end + 1;
+  }
+  return names;
+}
+
+inline bool IsAscii(const std::string& text) {
+  for (unsigned char c : text)
+    if (c > 127) return false;
+  return true;
+}
+
+}  // namespace shipdata::data_test

@@ -1,0 +1,88 @@
+// Reading helpers for the world tables' tests (maps, monsters, NPCs, objects): records by integer key,
+// fields with their column defaults, and the two file layouts as the tool chain and the outside export write
+// them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/files.h"
+#include "data/sample_data.h"
+#include "dataset/serializer.h"
+
+namespace shipdata::data_test::world {
+
+// Every record under an integer key, the plain-list part by position and explicit keys alike.
+inline std::map<int, Value> Records(const Value& table) {
+  std::map<int, Value> out;
+  if (!table.is_table()) return out;
+  const auto& array = table.as_table()->array();
+  for (std::size_t i = 0; i < array.size(); ++i) out[static_cast<int>(i + 1)] = array[i];
+  for (const auto& [key, value] : table.as_table()->entries())
+    if (key.is_number()) out[static_cast<int>(key.as_number())] = value;
+  return out;
+}
+
+// The ids of inclusive ranges, in order: Ids({{1, 3}, {7, 7}}) is 1, 2, 3, 7.
+inline std::vector<int> Ids(std::initializer_list<std::pair<int, int>> ranges) {
+  std::vector<int> ids;
+  for (const auto& [from, to] : ranges)
+    for (int id = from; id <= to; ++id) ids.push_back(id);
+  return ids;
+}
+
+inline std::vector<int> Keys(const std::map<int, Value>& records) {
+  std::vector<int> keys;
+  for (const auto& [key, record] : records) keys.push_back(key);
+  return keys;
+}
+
+// A field as a reader returns it: an absent number reads 0, an absent text "".
+inline double Num(const Value& record, const char* column) {
+  const Value& v = record.as_table()->get(column);
+  return v.is_number() ? v.as_number() : 0;
+}
+inline std::string Text(const Value& record, const char* column) {
+  const Value& v = record.as_table()->get(column);
+  return v.is_text() ? v.as_text() : "";
+}
+inline bool Has(const Value& record, const char* column) { return record.as_table()->has(Value(column)); }
+// A list of numbers; empty when absent.
+inline std::vector<double> List(const Value& record, const char* column) {
+  std::vector<double> out;
+  const Value& v = record.as_table()->get(column);
+  if (v.is_table())
+    for (const Value& e : v.as_table()->array()) out.push_back(e.is_number() ? e.as_number() : -1);
+  return out;
+}
+
+// A tool-layout file is what the serializer writes of its own table, CR LF line ends, so a rewrite with
+// nothing trimmed leaves it as it is.
+inline void ExpectToolLayout(const std::string& name) {
+  std::string text = DatasetFileText(name);
+  EXPECT_EQ(text, ToCrLf(dataset::DatasetFileText(name, ParsedDataset(name)))) << name;
+}
+
+// An upstream-layout file: CR LF line ends, each key "[k] =" alone on its line and the record's "{" on the
+// next.
+inline void ExpectUpstreamLayout(const std::string& name) {
+  std::string text = DatasetFileText(name);
+  std::size_t bare_lf = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ++bare_lf;
+  EXPECT_EQ(bare_lf, 0u) << name;
+  EXPECT_EQ(text.rfind("local " + name + " = \r\n{\r\n", 0), 0u) << name;
+  std::size_t keys = 0;
+  for (std::size_t at = text.find("] =\r\n"); at != std::string::npos; at = text.find("] =\r\n", at + 1)) {
+    ++keys;
+    std::size_t next = at + 5;
+    while (next < text.size() && text[next] == ' ') ++next;
+    EXPECT_EQ(text.substr(next, 3), "{\r\n") << name << " at byte " << at;
+  }
+  EXPECT_GT(keys, 0u) << name;
+}
+
+}  // namespace shipdata::data_test::world
