@@ -16,8 +16,8 @@ const char kUsage[] =
     "\n"
     "Runs the script layer in the stand-in host: creates the script machine with the host globals and the\n"
     "system's modules, runs the start-up chunk, starts the thread scripts and runs the frames, printing the\n"
-    "console as it goes. Scripts are read from CLIENT_ROOT/Assets/Shipdata/LuaRoot; CLIENT_ROOT defaults\n"
-    "to the current folder.\n"
+    "console as it goes. Scripts are read from CLIENT_ROOT/Assets/Shipdata/LuaRoot and the cutscene player\n"
+    "loads sequences from CLIENT_ROOT/Assets/Shipdata/Cutscene; CLIENT_ROOT defaults to the current folder.\n"
     "\n"
     "options:\n"
     "  --startup PATH   start-up chunk under the script root (default Startup); an empty PATH runs none\n"
@@ -124,6 +124,7 @@ int RunClientHost(const std::vector<std::string>& args, Console& console,
   }
   options.script_root = script_root.string();
   options.dataset_folder = (std::filesystem::path(root) / "Assets" / "Shipdata" / "Database" / area).string();
+  options.cutscene_folder = (std::filesystem::path(root) / "Assets" / "Shipdata" / "Cutscene").string();
   Host host(&console, options);
   // The thread scripts read what the start-up chunk sets up, so none starts after it failed.
   if (!startup.empty() && !host.RunChunk(startup)) return 1;

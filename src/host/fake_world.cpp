@@ -171,7 +171,29 @@ void RegisterWorldFakes(FakeRegistry& registry, Host& host) {
       .Method("OpenCutScenePanel", Nothing(), Reach::Offered)
       .Method("IsCutSceneAllDone", [&m](CallArgs&) { return Next(m.cutscene_all_done); }, Reach::Offered)
       .Method("CanPlayNextCameraMove", [&m](CallArgs&) { return Next(m.can_play_next_camera_move); }, Reach::Offered);
-  registry.Class("KelmScene.USCutscene").StaticProperty("Instance", [&m](Host&, HostObject*) { return HostValue(m.cutscene); });
+  // OpenDialogBox, CloseDialogBox and IdleAllActors are only declared: their calls are logged.
+  auto player = [](CallArgs& c) { return c.Self<CutscenePlayer>(); };
+  auto flag = [](bool CutscenePlayer::*field) {
+    return [field](Host&, HostObject* self) { return HostValue(static_cast<CutscenePlayer*>(self)->*field); };
+  };
+  registry.Class("KelmScene.USCutscene")
+      .StaticProperty("Instance", [&m](Host&, HostObject*) { return HostValue(m.cutscene); })
+      .Property("isLoading", [](Host&, HostObject*) { return HostValue(false); })
+      .Property("isLoaded", flag(&CutscenePlayer::loaded))
+      .Property("isPlaying", flag(&CutscenePlayer::playing))
+      .Property("sourceFileName",
+                [](Host&, HostObject* self) { return HostValue(static_cast<CutscenePlayer*>(self)->source_file_name); })
+      .Method("Load",
+              [player](CallArgs& c) {
+                std::string error;
+                bool ok = player(c)->Load(c.host.options().cutscene_folder, c.Text(0), &error);
+                if (!ok) c.host.console().print("USCutscene.Load: " + error);
+                return HostValue(ok);
+              })
+      .Method("Unload", [player](CallArgs& c) { return player(c)->Unload(), HostValue(); })
+      .Method("Play", [player](CallArgs& c) { return player(c)->Play(), HostValue(); })
+      .Method("Stop", [player](CallArgs& c) { return player(c)->Stop(), HostValue(); })
+      .Method("FindActor", [player](CallArgs& c) { return HostValue(player(c)->FindActor(c.Text(0))); });
 }
 
 }  // namespace shipdata::host

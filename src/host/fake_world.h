@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/callbacks.h"
+#include "host/fake_cutscene.h"
 #include "host/value.h"
 
 namespace shipdata::host {
@@ -69,7 +70,7 @@ struct WorldFakeState {
 struct MissionFakeState {
   std::shared_ptr<HostObject> manager = std::make_shared<HostObject>("NewMission.MissionManager");
   std::shared_ptr<HostObject> mission_ui = std::make_shared<HostObject>("NewMission.MissionUI");
-  std::shared_ptr<HostObject> cutscene = std::make_shared<HostObject>("KelmScene.USCutscene");
+  std::shared_ptr<CutscenePlayer> cutscene = std::make_shared<CutscenePlayer>();
   // Answers of the polled checks, taken one per call; true once they run out.
   std::deque<bool> cutscene_all_done;
   std::deque<bool> can_play_next_camera_move;

@@ -25,6 +25,7 @@ struct HostOptions {
   bool binding = true;            // false: no global LuaTinker
   double frame_ms = 50;           // virtual time per frame
   std::string dataset_folder;     // the host's dataset service `DBLib` reads here; empty: no DBLib
+  std::string cutscene_folder;    // the cutscene player loads sequence files from here; empty: none load
   // The watchdog's bound: VM instructions that script code may run before giving control back to the
   // host. An endless loop hits it within a fraction of a second; the client's scripts stay far below it.
   long long max_instructions = 100000000;
