@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -123,9 +123,10 @@ std::vector<double> LotChances(const Value& row) {
 // ----------------------------------------------------------------------------------------------------------
 // Every file
 
-const char* const kUpstream[] = {"chaos",        "darkness",       "goblin",      "goddess",          "arena",
-                                 "fumo_bidding", "demonBattleID",  "demonBattleLoc", "demonreward",   "escort_monster",
-                                 "rift_rand",    "ladder_1v1",     "ladder_1v1_rand", "ladder_1v1_reward", "ladder_item"};
+const char* const kUpstream[] = {"chaos",           "darkness",          "goblin",        "goddess",
+                                 "arena",           "fumo_bidding",      "demonBattleID", "demonBattleLoc",
+                                 "demonreward",     "escort_monster",    "rift_rand",     "ladder_1v1",
+                                 "ladder_1v1_rand", "ladder_1v1_reward", "ladder_item"};
 
 TEST(EventTables, EachFileIsInItsLayoutAndItsFirstRecordNamesTheColumnsInOrder) {
   for (const char* name : {"escort_event", "rift"}) ExpectToolLayout(name);
@@ -174,6 +175,74 @@ TEST(EventTables, ARewriteInTheToolLayoutReadsBackEqual) {
   }
   EXPECT_NE(dataset::DatasetFileText("ladder_1v1_reward", LoadedDataset("ladder_1v1_reward")).find("[9999999]"),
             std::string::npos);
+}
+
+// Every monster, item, map and NPC these tables name has its record (the data rules test checks the same
+// through the declarations; arena kinds 2 and 3, escort events and darkness drops name open id spaces).
+TEST(EventTables, TheIdsTheyNameHaveRecords) {
+  std::map<std::string, std::map<int, Value>> targets;
+  for (const char* t : {"monster", "item", "mapsetting", "npc"}) targets[t] = Records(LoadedDataset(t));
+  auto expect = [&](const char* target, double id, const std::string& where) {
+    EXPECT_TRUE(targets[target].count(static_cast<int>(id))) << where << " names " << target << " " << id;
+  };
+  auto each = [](const char* dataset, auto&& f) {
+    for (const auto& [key, row] : Records(LoadedDataset(dataset)))
+      f(std::string(dataset) + "[" + std::to_string(key) + "]", key, row);
+  };
+  each("chaos", [&](const std::string& at, int, const Value& row) {
+    for (double id : List(row, "monsterIdList")) expect("monster", id, at);
+  });
+  each("darkness",
+       [&](const std::string& at, int, const Value& row) { expect("monster", List(row, "boss_id").at(0), at); });
+  each("goblin", [&](const std::string& at, int key, const Value& row) {
+    expect("mapsetting", key, at);
+    expect("monster", Num(row, "monsterid"), at);
+    expect("monster", Num(row, "bossid"), at);
+  });
+  each("goddess", [&](const std::string& at, int, const Value& row) {
+    for (const char* c : {"MonsterA_ID", "MonsterB_ID", "MonsterC_ID", "Boss_ID"})
+      for (const auto& t : Tuples(row, c)) expect("monster", t.at(0), at);
+  });
+  each("arena", [&](const std::string& at, int key, const Value& row) {
+    expect("mapsetting", key, at);
+    if (Num(row, "event_type") == 1) {
+      for (double id : List(row, "event_id")) expect("monster", id, at);
+    }
+  });
+  each("fumo_bidding", [&](const std::string& at, int, const Value& row) {
+    expect("mapsetting", Num(row, "mapid"), at);
+    for (const auto& lot : Tuples(row, "itemid"))
+      if (lot.size() == 4) expect("item", lot[0], at);
+  });
+  each("demonBattleID", [&](const std::string& at, int, const Value& row) {
+    for (const char* c : {"Monster", "Boss"})
+      for (const auto& list : Tuples(row, c))
+        for (double id : list) expect("monster", id, at);
+  });
+  each("escort_monster", [&](const std::string& at, int, const Value& row) {
+    for (const auto& m : Tuples(row, "monster")) expect("monster", m.at(0), at);
+  });
+  each("rift", [&](const std::string& at, int key, const Value& row) {
+    expect("mapsetting", key, at);
+    for (double id : List(row, "move_npc_list")) expect("npc", id, at);
+  });
+  each("rift_rand", [&](const std::string& at, int key, const Value& inner) {
+    expect("mapsetting", key, at);
+    for (const auto& [npc, row] : Records(inner)) {
+      expect("npc", npc, at);
+      for (double id : List(row, "mapsetting_id")) expect("mapsetting", id, at);
+    }
+  });
+  each("ladder_1v1", [&](const std::string& at, int, const Value& inner) {
+    for (const auto& [last, row] : Records(inner)) expect("monster", Num(row, "monsterID"), at);
+  });
+  each("ladder_1v1_reward", [&](const std::string& at, int, const Value& inner) {
+    for (const auto& [last, row] : Records(inner))
+      if (Num(row, "item")) expect("item", Num(row, "item"), at);
+  });
+  each("ladder_item", [&](const std::string& at, int, const Value& row) {
+    for (const auto& t : Tuples(row, "item")) expect("item", t.at(0), at);
+  });
 }
 
 // ----------------------------------------------------------------------------------------------------------
@@ -259,9 +328,9 @@ TEST(FieldEvents, DarknessGivenValuesAndRules) {
     if (xs.size() != 2 || ys.size() != 2 || std::set<std::vector<double>>(g.begin(), g.end()).size() != 4) continue;
     ++rectangles;
     double cx = (*xs.begin() + *xs.rbegin()) / 2, cy = (*ys.begin() + *ys.rbegin()) / 2;
-    EXPECT_TRUE(std::any_of(kB.begin(), kB.end(), [&](const auto& b) {
-      return std::abs(b[0] - cx) <= 1 && std::abs(b[1] - cy) <= 1;
-    })) << cx << "," << cy;
+    EXPECT_TRUE(std::any_of(kB.begin(), kB.end(),
+                            [&](const auto& b) { return std::abs(b[0] - cx) <= 1 && std::abs(b[1] - cy) <= 1; }))
+        << cx << "," << cy;
   }
   EXPECT_EQ(rectangles, 6);
 
@@ -301,7 +370,7 @@ TEST(FieldEvents, GoblinGivenValues) {
     int map, hour;
     std::size_t points;
     std::vector<double> boss;
-  } rows[] = {{3, 0, 16, {77, 127}},  {6, 6, 17, {100, 98}}, {8, 11, 16, {72, 49}},
+  } rows[] = {{3, 0, 16, {77, 127}}, {6, 6, 17, {100, 98}},  {8, 11, 16, {72, 49}},
               {9, 17, 14, {20, 48}}, {10, 23, 16, {57, 50}}, {11, 18, 14, {63, 22}}};
   ASSERT_EQ(world::Keys(maps), (std::vector<int>{3, 6, 8, 9, 10, 11}));
   for (const Row& r : rows) {
@@ -501,7 +570,7 @@ TEST(DemonBattle, VariantsAndSpawnBands) {
   EXPECT_EQ(Tuples(bands.at(3), "MonsterLoc")[4], (std::vector<double>{39, 35}));
   for (const auto& [key, row] : bands) {
     EXPECT_EQ(Num(row, "Turns"), turns[key - 1]);
-    EXPECT_EQ(Tuples(row, "MonsterLoc").size(), key + 2u) << key;  // one more point each band
+    EXPECT_EQ(Tuples(row, "MonsterLoc").size(), key + 2u) << key;           // one more point each band
     EXPECT_EQ(List(row, "BossLoc"), (std::vector<double>{50, 34})) << key;  // one pair, not a list of pairs
     if (key > 1) {
       EXPECT_GT(Num(row, "Turns"), Num(bands.at(key - 1), "Turns"));
@@ -546,8 +615,8 @@ TEST(Escort, EventsAndMonsterGroups) {
   Value events = LoadedDataset("escort_event");
   ASSERT_EQ(events.as_table()->array().size(), 11u);
   EXPECT_EQ(events.as_table()->size(), 11u);  // a plain list: the key is the position
-  const Pairs kEvents = {{1, 0.1}, {1, 0.25}, {2, 237}, {2, 241}, {2, 240}, {3, 234},
-                         {3, 236}, {3, 235}, {5, 0, 5}, {4, 238}, {4, 239}};
+  const Pairs kEvents = {{1, 0.1}, {1, 0.25}, {2, 237},  {2, 241}, {2, 240}, {3, 234},
+                         {3, 236}, {3, 235},  {5, 0, 5}, {4, 238}, {4, 239}};
   std::set<std::string> names;
   for (std::size_t i = 0; i < 11; ++i) {
     const Value& row = events.as_table()->array()[i];
@@ -560,8 +629,8 @@ TEST(Escort, EventsAndMonsterGroups) {
 
   std::map<int, Value> groups = Records(LoadedDataset("escort_monster"));
   ASSERT_EQ(world::Keys(groups), world::Ids({{1, 9}}));
-  const Pairs mixed[] = {{{1111, 1}, {1115, 1}, {1114, 2}}, {{1119, 1}, {1115, 1}, {1118, 2}},
-                         {{1110, 4}, {1114, 4}, {1118, 4}}};
+  const Pairs mixed[] = {
+      {{1111, 1}, {1115, 1}, {1114, 2}}, {{1119, 1}, {1115, 1}, {1118, 2}}, {{1110, 4}, {1114, 4}, {1118, 4}}};
   const double totals[] = {11, 16, 11, 16, 11, 16, 4, 4, 12};
   for (const auto& [key, row] : groups) {
     Pairs monsters = Tuples(row, "monster");
@@ -587,7 +656,7 @@ TEST(Escort, EventsAndMonsterGroups) {
 TEST(Rifts, RiftRowsAndTheirInstanceMaps) {
   std::map<int, Value> rifts = Records(LoadedDataset("rift"));
   ASSERT_EQ(world::Keys(rifts), world::Ids({{4, 19}}));
-  const std::map<int, double> npc = {{4, 347}, {5, 348},  {6, 350},  {7, 351},  {8, 347},  {9, 348},
+  const std::map<int, double> npc = {{4, 347},  {5, 348},  {6, 350},  {7, 351},  {8, 347},  {9, 348},
                                      {10, 349}, {11, 350}, {12, 350}, {13, 350}, {14, 350}, {15, 350},
                                      {16, 354}, {17, 354}, {18, 354}, {19, 354}};
   const std::map<int, std::size_t> places = {{4, 8}, {5, 9}, {6, 10}, {7, 8}};
@@ -694,13 +763,13 @@ TEST(Ladder, RankBandTablesAndTheirGivenValues) {
   struct Reward {
     int first, last;
     double normal, item;
-  } rewards[] = {{1, 1, 1000, 2400},     {2, 2, 800, 2401},     {3, 3, 700, 2402},     {4, 4, 600, 2403},
-                 {5, 5, 500, 2403},      {6, 6, 400, 2403},     {7, 7, 380, 2403},     {8, 8, 360, 2403},
-                 {9, 9, 340, 2403},      {10, 10, 320, 2403},   {11, 20, 300, 2404},   {21, 25, 280, 2404},
-                 {26, 30, 260, 2404},    {31, 35, 240, 2404},   {36, 40, 220, 2404},   {41, 45, 200, 2404},
-                 {46, 50, 190, 2404},    {51, 60, 180, 2405},   {61, 70, 170, 2405},   {71, 80, 160, 2405},
-                 {81, 90, 150, 2405},    {91, 100, 140, 2405},  {101, 200, 130, 0},    {201, 500, 120, 0},
-                 {501, 2000, 110, 0},    {2001, 9999999, 0, 0}};
+  } rewards[] = {{1, 1, 1000, 2400},  {2, 2, 800, 2401},    {3, 3, 700, 2402},   {4, 4, 600, 2403},
+                 {5, 5, 500, 2403},   {6, 6, 400, 2403},    {7, 7, 380, 2403},   {8, 8, 360, 2403},
+                 {9, 9, 340, 2403},   {10, 10, 320, 2403},  {11, 20, 300, 2404}, {21, 25, 280, 2404},
+                 {26, 30, 260, 2404}, {31, 35, 240, 2404},  {36, 40, 220, 2404}, {41, 45, 200, 2404},
+                 {46, 50, 190, 2404}, {51, 60, 180, 2405},  {61, 70, 170, 2405}, {71, 80, 160, 2405},
+                 {81, 90, 150, 2405}, {91, 100, 140, 2405}, {101, 200, 130, 0},  {201, 500, 120, 0},
+                 {501, 2000, 110, 0}, {2001, 9999999, 0, 0}};
   for (const Reward& r : rewards) {
     SCOPED_TRACE(r.first);
     Value row = At(reward, "[" + std::to_string(r.first) + "][" + std::to_string(r.last) + "]");
@@ -719,9 +788,12 @@ TEST(Ladder, ItemGroupsAreTheBandsOfTheRewardItems) {
   std::map<int, Value> items = Records(LoadedDataset("ladder_item"));
   ASSERT_EQ(world::Keys(items), world::Ids({{1, 6}}));
   const char* ranks[] = {"1", "2", "3", "4-10", "11-50", "51-100"};
-  const Pairs lists[] = {{{1926, 10, 1}, {1920, 5, 1}, {618, 1, 0}}, {{1926, 3, 1}, {1920, 5, 1}, {616, 8, 0}},
-                         {{1926, 1, 1}, {1920, 5, 1}, {616, 5, 0}}, {{1920, 3, 1}, {616, 3, 0}},
-                         {{1920, 2, 1}, {616, 2, 0}},                 {{1920, 1, 1}, {616, 1, 0}}};
+  const Pairs lists[] = {{{1926, 10, 1}, {1920, 5, 1}, {618, 1, 0}},
+                         {{1926, 3, 1}, {1920, 5, 1}, {616, 8, 0}},
+                         {{1926, 1, 1}, {1920, 5, 1}, {616, 5, 0}},
+                         {{1920, 3, 1}, {616, 3, 0}},
+                         {{1920, 2, 1}, {616, 2, 0}},
+                         {{1920, 1, 1}, {616, 1, 0}}};
   // The ranks holding reward item 2400 + g, from the reward bands.
   Value reward = LoadedDataset("ladder_1v1_reward");
   std::map<int, Range> item_ranks;
@@ -782,7 +854,8 @@ TEST(Ladder, Lookups) {
       {10, {}, {}},
       {11, {{1, 7}, {8, 8}, {9, 9}, {10, 10}}, {{12, 21}, {22, 41}}},
       {101, {{51, 91}, {95, 96}, {97, 98}, {99, 100}}, {{102, 111}, {112, 131}}},
-      {1000000000, {{999990500, 999991000}, {999999994, 999999995}, {999999996, 999999997}, {999999998, 999999999}},
+      {1000000000,
+       {{999990500, 999991000}, {999999994, 999999995}, {999999996, 999999997}, {999999998, 999999999}},
        {{1000000001, 1000000010}, {1000000011, 1000000030}}},
   };
   for (const Case& c : cases) {
@@ -814,8 +887,8 @@ TEST(Ladder, RankTexts) {
     ASSERT_TRUE(std::holds_alternative<Range>(r)) << g.text;
     EXPECT_EQ(std::get<Range>(r), g.band) << g.text;
   }
-  for (const char* bad : {"", " ", "4-", "-4", "10-4", " 4-10", "4 -10", "4-10 ", "a", "4-1-0", "0", "4--10",
-                          "99999999999999999999"}) {
+  for (const char* bad :
+       {"", " ", "4-", "-4", "10-4", " 4-10", "4 -10", "4-10 ", "a", "4-1-0", "0", "4--10", "99999999999999999999"}) {
     auto r = RankText(bad);
     ASSERT_TRUE(std::holds_alternative<std::string>(r)) << bad;
     EXPECT_NE(std::get<std::string>(r).find("\"" + std::string(bad) + "\""), std::string::npos) << bad;
