@@ -58,7 +58,8 @@ struct Decl {
 const std::set<std::string> kShapes{"number",   "int",        "text",          "bool",     "textref",
                                     "chance",   "itemcount",  "itemcount1",    "itemcount3", "itempair-text",
                                     "currency", "propbonus",  "propbonus1",    "bands",    "list",
-                                    "uijump",   "groups",        "table"};
+                                    "uijump",   "groups",        "idlists",  "point",
+                                    "points",   "tuple1",     "tuples",        "table"};
 const std::set<std::string> kKeyKinds{"list", "ids", "names", "two", "zero"};
 // The files the localization pass never loads keep raw text: a "@" there is no TextRef.
 const std::set<std::string> kRawTextFiles{"RoleAnimEventBank", "offstringingame", "offstringlogin"};
@@ -424,7 +425,26 @@ struct Run {
           ref(e);
         }
         if (!v.as_table()->entries().empty()) return bad("a list with keys");
-      } else if (s == "groups") {
+      } else if (s == "point" || s == "points" || s == "tuple1" || s == "tuples") {
+        // A number list: a MapPoint {x, y}, or a tuple whose first member is the id.
+        auto numbers = [](const Value& x) {
+          return x.is_table() && x.as_table()->entries().empty() && !x.as_table()->array().empty() &&
+                 std::all_of(x.as_table()->array().begin(), x.as_table()->array().end(),
+                             [](const Value& e) { return e.is_number(); });
+        };
+        bool one = s == "point" || s == "tuple1";
+        bool point = s == "point" || s == "points";
+        if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list");
+        const auto& items = v.as_table()->array();
+        bool none = !one && (items.empty() || (items.size() == 1 && items[0].is_number() && items[0].as_number() == 0));
+        if (none) return;
+        std::vector<Value> tuples = one ? std::vector<Value>{v} : items;
+        for (const Value& x : tuples) {
+          if (!numbers(x)) return bad(point ? "not a {x, y} point" : "a tuple is no list of numbers");
+          if (point && x.as_table()->array().size() != 2) return bad("not a {x, y} point");
+          if (!point) ref(x.as_table()->array()[0]);
+        }
+      } else if (s == "groups" || s == "idlists") {
         if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list of lists");
         for (const Value& g : v.as_table()->array()) {
           if (!g.is_table() || !g.as_table()->entries().empty()) return bad("a group is no list");
