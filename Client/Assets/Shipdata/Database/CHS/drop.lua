@@ -138,6 +138,14 @@ local drop =
     },
     [15] =
     {
+    dropId = 300,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [16] =
+    {
     dropId = 401,
     dropType = 1,
     dataId = 11,
@@ -145,7 +153,7 @@ local drop =
     min = 1,
     max = 1
     },
-    [16] =
+    [17] =
     {
     dropId = 401,
     dataId = 11,
@@ -153,7 +161,343 @@ local drop =
     min = 1,
     max = 2
     },
-    [17] =
+    [18] =
+    {
+    dropId = 6301,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [19] =
+    {
+    dropId = 6302,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [20] =
+    {
+    dropId = 6303,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [21] =
+    {
+    dropId = 6304,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [22] =
+    {
+    dropId = 6305,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [23] =
+    {
+    dropId = 6306,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [24] =
+    {
+    dropId = 6307,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [25] =
+    {
+    dropId = 6311,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [26] =
+    {
+    dropId = 6312,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [27] =
+    {
+    dropId = 6313,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [28] =
+    {
+    dropId = 6314,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [29] =
+    {
+    dropId = 6315,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [30] =
+    {
+    dropId = 6316,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [31] =
+    {
+    dropId = 6317,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [32] =
+    {
+    dropId = 6401,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [33] =
+    {
+    dropId = 6402,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [34] =
+    {
+    dropId = 6403,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [35] =
+    {
+    dropId = 6404,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [36] =
+    {
+    dropId = 6405,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [37] =
+    {
+    dropId = 6406,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [38] =
+    {
+    dropId = 6407,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [39] =
+    {
+    dropId = 6411,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [40] =
+    {
+    dropId = 6412,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [41] =
+    {
+    dropId = 6413,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [42] =
+    {
+    dropId = 6414,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [43] =
+    {
+    dropId = 6415,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [44] =
+    {
+    dropId = 6416,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [45] =
+    {
+    dropId = 6417,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [46] =
+    {
+    dropId = 6501,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [47] =
+    {
+    dropId = 6502,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [48] =
+    {
+    dropId = 6503,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [49] =
+    {
+    dropId = 6504,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [50] =
+    {
+    dropId = 6505,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [51] =
+    {
+    dropId = 6506,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [52] =
+    {
+    dropId = 6507,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [53] =
+    {
+    dropId = 6511,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [54] =
+    {
+    dropId = 6512,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [55] =
+    {
+    dropId = 6513,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [56] =
+    {
+    dropId = 6514,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [57] =
+    {
+    dropId = 6515,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [58] =
+    {
+    dropId = 6516,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [59] =
+    {
+    dropId = 6517,
+    dataId = 1,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [60] =
     {
     dropId = 10001,
     dataId = 1,
@@ -161,7 +505,7 @@ local drop =
     min = 1,
     max = 1
     },
-    [18] =
+    [61] =
     {
     dropId = 50000,
     dataId = 1,
@@ -169,7 +513,7 @@ local drop =
     min = 1,
     max = 1
     },
-    [19] =
+    [62] =
     {
     dropId = 50001,
     dataId = 1,
