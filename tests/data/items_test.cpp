@@ -15,6 +15,7 @@
 #include "desk/csharp_gen.h"
 #include "desk/export_list.h"
 #include "desk/trim.h"
+#include "reader_class.h"
 #include "sample_data.h"
 
 namespace shipdata::data_test::items {
@@ -513,29 +514,6 @@ TEST(ItemAndEquipmentFiles, UpstreamFilesKeepTheSpreadsheetColumnOrder) {
       at = end;
     }
   }
-}
-
-std::string ReaderClassText(const std::string& dataset) {
-  auto call = std::find_if(desk::ExportList().rbegin(), desk::ExportList().rend(),
-                           [&](const desk::ExportCall& c) { return c.dataset == dataset; });
-  EXPECT_NE(call, desk::ExportList().rend()) << dataset;
-  if (call == desk::ExportList().rend()) return "";
-  Value ds = ParsedDataset(dataset);
-  if (!call->trimmed_columns.empty()) {
-    desk::ExcludeKeys columns = desk::ExcludeKeysOf(call->trimmed_columns);
-    ds = desk::TrimDataset(ds, &columns);
-  }
-  ds.as_table()->set("__name", Value(dataset));
-  desk::CSharpDefineOptions options;
-  options.datasetName = call->class_name;
-  options.containId = call->contain_id;
-  options.needCache = call->need_cache;
-  options.gcCache = call->gc_cache;
-  options.tofile = true;
-  Console console = Console::Capturing();
-  auto cls = desk::RenderReaderClass(ds, options, console);
-  EXPECT_TRUE(cls) << dataset << "\n" << console.log();
-  return cls ? cls->text : "";
 }
 
 TEST(ItemAndEquipmentFiles, ReaderClasses) {

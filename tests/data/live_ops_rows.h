@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "desk/export_list.h"
 #include "world_rows.h"
 
 namespace shipdata::data_test {
@@ -66,6 +67,32 @@ inline bool IsDisplayTextOfOurs(const Value& v) {
   for (unsigned char c : v.as_text())
     if (c > 127) return true;
   return false;
+}
+
+// The export list's rows for a dataset: how often it stands there, with the class name and cache options
+// of each row. `calls` 0: the dataset has no reader class.
+struct ExportRow {
+  const char* dataset;
+  std::size_t calls;
+  const char* class_name;
+  bool need_cache;
+  bool gc_cache;
+};
+
+inline void ExpectExportRows(std::initializer_list<ExportRow> rows) {
+  for (const ExportRow& want : rows) {
+    std::size_t calls = 0;
+    for (const desk::ExportCall& call : desk::ExportList()) {
+      if (call.dataset != want.dataset) continue;
+      ++calls;
+      EXPECT_EQ(call.class_name, want.class_name) << want.dataset;
+      EXPECT_TRUE(call.contain_id) << want.dataset;
+      EXPECT_EQ(call.need_cache, want.need_cache) << want.dataset;
+      EXPECT_EQ(call.gc_cache, want.gc_cache) << want.dataset;
+      EXPECT_TRUE(call.trimmed_columns.empty()) << want.dataset;
+    }
+    EXPECT_EQ(calls, want.calls) << want.dataset;
+  }
 }
 
 }  // namespace shipdata::data_test

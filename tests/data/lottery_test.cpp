@@ -10,6 +10,7 @@
 
 #include "file_checks.h"
 #include "live_ops_rows.h"
+#include "reader_class.h"
 #include "world_data.h"
 
 namespace shipdata::data_test::lottery {
@@ -45,27 +46,28 @@ std::map<double, Pool> DivinePools(const Value& divine) {
   return out;
 }
 
-const std::vector<std::string> kLotteryColumns = {"Item_id", "Item_weight1", "Item_weight2", "Item_numberMix",
-                                                  "Item_numberMax", "Is_binded", "Pool_times_perday",
-                                                  "Need_broadcast", "Is_show"};
-const std::vector<std::string> kBkColumns = {"Item_id", "Item_weight", "Item_numberMin", "Item_numberMax",
+const std::vector<std::string> kLotteryColumns = {"Item_id",           "Item_weight1",   "Item_weight2",
+                                                  "Item_numberMix",    "Item_numberMax", "Is_binded",
+                                                  "Pool_times_perday", "Need_broadcast", "Is_show"};
+const std::vector<std::string> kBkColumns = {"Item_id",   "Item_weight",       "Item_numberMin", "Item_numberMax",
                                              "Is_binded", "Pool_times_perday", "Need_broadcast"};
-const std::vector<std::string> kTowerColumns = {"Pool_id", "Pool_times_perday", "Item_id", "Item_number",
-                                                "Item_weight", "Need_brodcast", "Is_binded", "Is_record",
-                                                "Is_win", "for_1", "for_10", "for_50"};
+const std::vector<std::string> kTowerColumns = {
+    "Pool_id",   "Pool_times_perday", "Item_id", "Item_number", "Item_weight", "Need_brodcast",
+    "Is_binded", "Is_record",         "Is_win",  "for_1",       "for_10",      "for_50"};
 const std::vector<std::string> kDivineColumns = {
-    "Pool_weight", "Pool_times_perday", "Item_id",  "Item_number", "Item_weight",     "Need_brodcast",    "Need_onboard",
-    "Is_binded",   "Is_flash",          "Is_record", "gold_open",  "own_counts_open", "sever_counts_open"};
+    "Pool_weight",   "Pool_times_perday", "Item_id",          "Item_number", "Item_weight",
+    "Need_brodcast", "Need_onboard",      "Is_binded",        "Is_flash",    "Is_record",
+    "gold_open",     "own_counts_open",   "sever_counts_open"};
 
 // {item, weight1, weight2, bound, cap, broadcast, show}
 const double kLottery[22][7] = {
-    {611, 10000, 10000, 1, -1, 0, 0}, {612, 9000, 9000, 1, -1, 0, 0},  {613, 8000, 8000, 1, -1, 0, 0},
-    {614, 7000, 7000, 1, -1, 1, 0},   {615, 6000, 6000, 1, 20, 1, 0},  {616, 5000, 5000, 1, 10, 1, 1},
-    {270, 10000, 10000, 1, -1, 0, 0}, {270, 10000, 10000, 1, -1, 0, 0}, {2005, 10000, 10000, 1, -1, 0, 0},
-    {2006, 5000, 10000, 1, -1, 0, 0}, {2007, 2000, 10000, 1, 10, 1, 1}, {300, 10000, 10000, 1, -1, 0, 0},
+    {611, 10000, 10000, 1, -1, 0, 0}, {612, 9000, 9000, 1, -1, 0, 0},    {613, 8000, 8000, 1, -1, 0, 0},
+    {614, 7000, 7000, 1, -1, 1, 0},   {615, 6000, 6000, 1, 20, 1, 0},    {616, 5000, 5000, 1, 10, 1, 1},
+    {270, 10000, 10000, 1, -1, 0, 0}, {270, 10000, 10000, 1, -1, 0, 0},  {2005, 10000, 10000, 1, -1, 0, 0},
+    {2006, 5000, 10000, 1, -1, 0, 0}, {2007, 2000, 10000, 1, 10, 1, 1},  {300, 10000, 10000, 1, -1, 0, 0},
     {301, 8000, 8000, 1, -1, 0, 0},   {1111, 10000, 10000, 1, 20, 1, 0}, {1113, 5000, 5000, 1, 10, 1, 0},
-    {1115, 1000, 1000, 1, 5, 1, 1},   {900, 10000, 10000, 1, 99, 0, 0}, {901, 5000, 5000, 1, 50, 0, 0},
-    {902, 3000, 3000, 1, 20, 0, 0},   {903, 500, 1000, 1, 10, 1, 0},    {904, 200, 500, 1, 5, 1, 1},
+    {1115, 1000, 1000, 1, 5, 1, 1},   {900, 10000, 10000, 1, 99, 0, 0},  {901, 5000, 5000, 1, 50, 0, 0},
+    {902, 3000, 3000, 1, 20, 0, 0},   {903, 500, 1000, 1, 10, 1, 0},     {904, 200, 500, 1, 5, 1, 1},
     {15006, 10000, 10000, 0, 1, 1, 1}};
 
 TEST(Lottery, EveryMemberAsGiven) {
@@ -133,13 +135,13 @@ TEST(Bkreward, TheLotteryUnboundWithTwoMembersOfItsOwn) {
 TEST(LotteryForTower, SixPoolsOfTenThousand) {
   // {pool, item, count, weight, cap, broadcast, bound, record, win}
   const double given[21][9] = {
-      {1, 614, 1, 1500, -1, 0, 1, 0, -1},   {1, 815, 1, 1500, -1, 0, 1, 0, -1},  {1, 225, 1, 1500, -1, 0, 1, 0, -1},
-      {1, 201, 1, 1500, -1, 0, 1, 0, -1},   {1, 810, 1, 1500, -1, 0, 1, 0, -1},  {1, 902, 1, 2500, -1, 0, 1, 0, 1},
-      {2, 222, 3, 1500, -1, 0, 1, 0, -1},   {2, 818, 1, 2500, -1, 0, 1, 0, -1},  {2, 2160, 3, 2000, -1, 0, 1, 0, -1},
-      {2, 813, 1, 2500, -1, 0, 1, 0, -1},   {2, 903, 1, 1500, -1, 0, 1, 0, 1},   {3, 4303, 3, 3000, -1, 0, 1, 0, -1},
-      {3, 224, 3, 2500, -1, 0, 1, 0, -1},   {3, 2161, 3, 3000, -1, 0, 1, 0, -1}, {3, 904, 1, 1500, -1, 0, 1, 1, 1},
-      {4, 4305, 3, 6000, -1, 0, 1, 1, -1},  {4, 4444, 1, 3000, 100, 0, 0, 1, -1}, {4, 904, 3, 1000, 100, 1, 1, 1, 1},
-      {5, 4443, 1, 7000, -1, 1, 0, 1, -1},  {5, 905, 2, 3000, 20, 1, 1, 1, 1},   {6, 279, 1, 10000, -1, 1, 1, 1, -1}};
+      {1, 614, 1, 1500, -1, 0, 1, 0, -1},  {1, 815, 1, 1500, -1, 0, 1, 0, -1},   {1, 225, 1, 1500, -1, 0, 1, 0, -1},
+      {1, 201, 1, 1500, -1, 0, 1, 0, -1},  {1, 810, 1, 1500, -1, 0, 1, 0, -1},   {1, 902, 1, 2500, -1, 0, 1, 0, 1},
+      {2, 222, 3, 1500, -1, 0, 1, 0, -1},  {2, 818, 1, 2500, -1, 0, 1, 0, -1},   {2, 2160, 3, 2000, -1, 0, 1, 0, -1},
+      {2, 813, 1, 2500, -1, 0, 1, 0, -1},  {2, 903, 1, 1500, -1, 0, 1, 0, 1},    {3, 4303, 3, 3000, -1, 0, 1, 0, -1},
+      {3, 224, 3, 2500, -1, 0, 1, 0, -1},  {3, 2161, 3, 3000, -1, 0, 1, 0, -1},  {3, 904, 1, 1500, -1, 0, 1, 1, 1},
+      {4, 4305, 3, 6000, -1, 0, 1, 1, -1}, {4, 4444, 1, 3000, 100, 0, 0, 1, -1}, {4, 904, 3, 1000, 100, 1, 1, 1, 1},
+      {5, 4443, 1, 7000, -1, 1, 0, 1, -1}, {5, 905, 2, 3000, 20, 1, 1, 1, 1},    {6, 279, 1, 10000, -1, 1, 1, 1, -1}};
   Value tower = LoadedDataset("LotteryForTower");
   world::ExpectUpstreamLayout("LotteryForTower");
   EXPECT_EQ(FirstRecordColumns(DatasetFileText("LotteryForTower")), kTowerColumns);
@@ -149,8 +151,8 @@ TEST(LotteryForTower, SixPoolsOfTenThousand) {
   for (const auto& [key, r] : rows) {
     const double* g = given[static_cast<int>(key) - 1];
     std::string at = "LotteryForTower[" + std::to_string(static_cast<int>(key)) + "]";
-    const char* cols[] = {"Pool_id", "Item_id", "Item_number", "Item_weight", "Pool_times_perday",
-                          "Need_brodcast", "Is_binded", "Is_record", "Is_win"};
+    const char* cols[] = {"Pool_id",       "Item_id",   "Item_number", "Item_weight", "Pool_times_perday",
+                          "Need_brodcast", "Is_binded", "Is_record",   "Is_win"};
     for (int c = 0; c < 9; ++c) EXPECT_EQ(Num(r, cols[c]), g[c]) << at << "." << cols[c];
     EXPECT_EQ(Num(r, "for_1"), 10) << at;
     EXPECT_EQ(Num(r, "for_10"), 9 * Num(r, "for_1")) << at;
@@ -177,29 +179,30 @@ TEST(LotteryForTower, SixPoolsOfTenThousand) {
 TEST(Divine, GivenMembersAndTheGroups) {
   Value divine = LoadedDataset("divine");
   world::ExpectUpstreamLayout("divine");
-  EXPECT_EQ(DatasetFileText("divine").rfind(
-                "local divine = \r\n{\r\n    [1] =\r\n    {\r\n        [1] =\r\n        {\r\n        Pool_weight = 10000,\r\n"
-                "        Pool_times_perday = -1,\r\n        Item_id = 72,\r\n        Item_number = 1,\r\n"
-                "        Item_weight = 10000,\r\n        Need_brodcast = 0,\r\n        Need_onboard = 0,\r\n"
-                "        Is_binded = 1,\r\n        Is_flash = 0,\r\n        Is_record = 0,\r\n"
-                "        gold_open = {{1,0},{2,0}},\r\n        own_counts_open = 0,\r\n        sever_counts_open = 0\r\n"
-                "        },\r\n",
-                0),
-            0u);
+  EXPECT_EQ(
+      DatasetFileText("divine").rfind(
+          "local divine = \r\n{\r\n    [1] =\r\n    {\r\n        [1] =\r\n        {\r\n        Pool_weight = 10000,\r\n"
+          "        Pool_times_perday = -1,\r\n        Item_id = 72,\r\n        Item_number = 1,\r\n"
+          "        Item_weight = 10000,\r\n        Need_brodcast = 0,\r\n        Need_onboard = 0,\r\n"
+          "        Is_binded = 1,\r\n        Is_flash = 0,\r\n        Is_record = 0,\r\n"
+          "        gold_open = {{1,0},{2,0}},\r\n        own_counts_open = 0,\r\n        sever_counts_open = 0\r\n"
+          "        },\r\n",
+          0),
+      0u);
   ExpectSparseRecords("divine", InnerRecordsOf(divine), kDivineColumns);
   // {group, member, item, pool weight, weight, cap, broadcast, onboard, bound}
-  const double given[10][9] = {
-      {1, 1, 72, 10000, 10000, -1, 0, 0, 1},  {1, 2, 129, 10000, 10000, -1, 0, 0, 1},
-      {1, 3, 201, 10000, 10000, -1, 0, 0, 1}, {1, 4, 222, 10000, 10000, -1, 0, 0, 1},
-      {1, 5, 223, 10000, 10000, -1, 0, 0, 1}, {1, 6, 224, 10000, 10000, -1, 0, 0, 1},
-      {1, 7, 225, 10000, 10000, -1, 0, 0, 1}, {1, 8, 270, 10000, 10000, -1, 0, 0, 1},
-      {5, 245, 1807, 10, 5000, -1, 1, 0, 1}, {5, 584, 9354, 10, 10, 2, 1, 1, 0}};
+  const double given[10][9] = {{1, 1, 72, 10000, 10000, -1, 0, 0, 1},  {1, 2, 129, 10000, 10000, -1, 0, 0, 1},
+                               {1, 3, 201, 10000, 10000, -1, 0, 0, 1}, {1, 4, 222, 10000, 10000, -1, 0, 0, 1},
+                               {1, 5, 223, 10000, 10000, -1, 0, 0, 1}, {1, 6, 224, 10000, 10000, -1, 0, 0, 1},
+                               {1, 7, 225, 10000, 10000, -1, 0, 0, 1}, {1, 8, 270, 10000, 10000, -1, 0, 0, 1},
+                               {5, 245, 1807, 10, 5000, -1, 1, 0, 1},  {5, 584, 9354, 10, 10, 2, 1, 1, 0}};
   for (const auto& g : given) {
-    std::string path = "[" + std::to_string(static_cast<int>(g[0])) + "][" + std::to_string(static_cast<int>(g[1])) + "]";
+    std::string path =
+        "[" + std::to_string(static_cast<int>(g[0])) + "][" + std::to_string(static_cast<int>(g[1])) + "]";
     Value r = At(divine, path);
     ASSERT_TRUE(r.is_table()) << path;
-    const char* cols[] = {"Item_id", "Pool_weight", "Item_weight", "Pool_times_perday", "Need_brodcast",
-                          "Need_onboard", "Is_binded"};
+    const char* cols[] = {"Item_id",       "Pool_weight",  "Item_weight", "Pool_times_perday",
+                          "Need_brodcast", "Need_onboard", "Is_binded"};
     for (int c = 0; c < 7; ++c) EXPECT_EQ(Num(r, cols[c]), g[c + 2]) << path << "." << cols[c];
     EXPECT_EQ(Num(r, "Item_number"), 1) << path;
     for (const char* zero : {"Is_flash", "Is_record", "own_counts_open", "sever_counts_open"})
@@ -225,6 +228,21 @@ TEST(Divine, GivenMembersAndTheGroups) {
   EXPECT_EQ(pools[1].pool_weight, 10000);
   EXPECT_EQ(pools[5].pool_weight, 10);
   for (const auto& [group, pool] : pools) EXPECT_GT(pool.total, 0) << group;
+}
+
+TEST(DrawTables, ReaderClasses) {
+  // The lottery stands twice (the second time after a reload) with the same class and options.
+  ExpectExportRows({{"Lottery", 2, "Lottery", true, false},
+                    {"LotteryForTower", 1, "LotteryForTower", true, false},
+                    {"divine", 1, "divine", true, false},
+                    {"bkreward", 0, "", true, false}});
+  const std::string lottery = ReaderClassText("Lottery");
+  for (const std::string& c : kLotteryColumns)
+    EXPECT_NE(lottery.find("private int m_" + c + " = 0;"), std::string::npos) << c;
+  const std::string tower = ReaderClassText("LotteryForTower");
+  for (const std::string& c : kTowerColumns)
+    EXPECT_NE(tower.find("private int m_" + c + " = 0;"), std::string::npos) << c;
+  EXPECT_EQ(ReaderClassText("divine").find("m_Item_id"), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "file_checks.h"
 #include "live_ops_rows.h"
+#include "reader_class.h"
 #include "world_data.h"
 
 namespace shipdata::data_test::recharge {
@@ -108,8 +109,8 @@ std::string CareerSetError(const std::vector<Entry>& list) {
   if (carriers != 6 || list.size() < 6) return std::to_string(carriers) + " career entries, not one set of six";
   for (int c = 1; c <= 6; ++c) {
     const Entry& e = list[c - 1];
-    if (e.career != c || e.count != 4 || e.flag != 1) return "set entry " + std::to_string(c) + " is not {id,4," +
-                                                                std::to_string(c) + ",1}";
+    if (e.career != c || e.count != 4 || e.flag != 1)
+      return "set entry " + std::to_string(c) + " is not {id,4," + std::to_string(c) + ",1}";
   }
   return "";
 }
@@ -191,7 +192,8 @@ TEST(Dailyrecharge, EveryListAsGivenAndTheKeyRule) {
     EXPECT_EQ(Num(r, "diamond"), kDiamonds[tier - 1]) << at;
     EXPECT_EQ(Entries(r.as_table()->get("item")), Plain(days[kListOfDay[day]][tier - 1])) << at;
     if (day >= 4 && day <= 6) {
-      EXPECT_EQ(Canon(r.as_table()->get("item")), Canon(At(daily, "[" + std::to_string(static_cast<int>(key) - 21) + "].item")))
+      EXPECT_EQ(Canon(r.as_table()->get("item")),
+                Canon(At(daily, "[" + std::to_string(static_cast<int>(key) - 21) + "].item")))
           << at << " repeats day " << day - 3;
     }
   }
@@ -232,8 +234,8 @@ TEST(RechargeFirstAndAccumulation, EveryListAsGiven) {
     EXPECT_EQ(Entries(At(first, "[" + std::to_string(key) + "].item_1")), list) << "RechargeFirst " << key;
   }
   Value acc = LoadedDataset("RechargeAccumulation");
-  const int acc_diamonds[] = {10, 180, 580, 1280, 3980, 6480, 9980, 19980, 29980, 49980, 99980, 199980, 299980,
-                              399980, 599980};
+  const int acc_diamonds[] = {10,    180,   580,   1280,   3980,   6480,   9980,  19980,
+                              29980, 49980, 99980, 199980, 299980, 399980, 599980};
   ASSERT_EQ(Rows(acc).size(), 15u);
   for (const auto& [key, list] : GivenAccumulation()) {
     EXPECT_EQ(Num(acc.as_table()->get(key), "diamond"), acc_diamonds[key - 1]) << key;
@@ -244,12 +246,13 @@ TEST(RechargeFirstAndAccumulation, EveryListAsGiven) {
 // Flag 1 stands on the career sets and on exactly the listed career-0 entries; every list is career-0 but
 // for at most one well-formed set at its head.
 TEST(RewardLists, CareerSetsAndFlagsOverEveryList) {
-  std::set<std::string> flagged_plain = {
-      "RechargeFirst[1].item_1 4300",       "RechargeFirstAD[1].item_1 4300",    "RechargeAccumulation[7].item_1 1807",
-      "RechargeAccumulation[10].item_1 1816", "RechargeAccumulation[11].item_1 275", "RechargeAccumulation[12].item_1 275",
-      "RechargeAccumulation[12].item_1 4207", "RechargeAccumulation[13].item_1 276", "RechargeAccumulation[13].item_1 1817",
-      "RechargeAccumulation[14].item_1 277", "RechargeAccumulation[14].item_1 1826", "RechargeAccumulation[15].item_1 277",
-      "RechargeAccumulation[15].item_1 1831"};
+  std::set<std::string> flagged_plain = {"RechargeFirst[1].item_1 4300",         "RechargeFirstAD[1].item_1 4300",
+                                         "RechargeAccumulation[7].item_1 1807",  "RechargeAccumulation[10].item_1 1816",
+                                         "RechargeAccumulation[11].item_1 275",  "RechargeAccumulation[12].item_1 275",
+                                         "RechargeAccumulation[12].item_1 4207", "RechargeAccumulation[13].item_1 276",
+                                         "RechargeAccumulation[13].item_1 1817", "RechargeAccumulation[14].item_1 277",
+                                         "RechargeAccumulation[14].item_1 1826", "RechargeAccumulation[15].item_1 277",
+                                         "RechargeAccumulation[15].item_1 1831"};
   std::set<std::string> seen;
   std::map<int, int> set_uses;
   for (const NamedList& l : AllRewardLists()) {
@@ -390,8 +393,8 @@ TEST(MonthCard, KeyIsLevelAndTheStages) {
 
 TEST(InvestmentAndLevelGifts, AsGiven) {
   Value angel = LoadedDataset("angel_investment");
-  const double given[5][4] = {{222, 10, 80, 64}, {2160, 10, 80, 64}, {2102, 10, 80, 64}, {273, 10, 240, 192},
-                              {622, 50, 80, 64}};
+  const double given[5][4] = {
+      {222, 10, 80, 64}, {2160, 10, 80, 64}, {2102, 10, 80, 64}, {273, 10, 240, 192}, {622, 50, 80, 64}};
   ASSERT_EQ(Rows(angel).size(), 5u);
   for (const auto& [key, r] : Rows(angel)) {
     const double* g = given[static_cast<int>(key) - 1];
@@ -408,6 +411,37 @@ TEST(InvestmentAndLevelGifts, AsGiven) {
     EXPECT_EQ(Num(r, "diamond"), 1000) << key;
   }
   EXPECT_EQ(levels, (std::vector<double>{1, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60}));
+}
+
+TEST(RechargeTables, ReaderClasses) {
+  ExpectExportRows({{"Dailyrecharge", 1, "Dailyrecharge", true, false},
+                    {"RechargeFirst", 1, "RechargeFirst", true, false},
+                    {"RechargeFirstAD", 1, "RechargeFirstAD", true, false},
+                    {"RechargeAccumulation", 1, "RechargeAccumulation", true, false},
+                    {"RechargeActivitie", 1, "RechargeActivitie", true, false},
+                    {"MonthCard", 1, "MonthCard", true, false},
+                    {"angel_investment", 1, "Angel_investment", true, false},
+                    {"koreangift", 1, "Koreangift", true, false}});
+  // Scalar columns are typed members; the reward lists go through their complex-field hooks.
+  struct Want {
+    const char* dataset;
+    std::vector<const char*> members;
+    std::vector<const char*> hooks;
+  } wants[] = {
+      {"Dailyrecharge", {"private int m_day = 0;", "private int m_diamond = 0;"}, {"item"}},
+      {"RechargeFirstAD", {"private int m_effect = 0;", "private int m_showequipment = 0;"}, {"item_1"}},
+      {"RechargeActivitie", {"private int m_delete = 0;", "private string m_name", "private int m_sort = 0;"}, {}},
+      {"MonthCard", {"private int m_level = 0;"}, {"firstday", "stage1", "stage2"}},
+      {"angel_investment", {"private int m_item = 0;", "private int m_sale = 0;"}, {}},
+  };
+  for (const Want& w : wants) {
+    const std::string cls = ReaderClassText(w.dataset);
+    for (const char* m : w.members) EXPECT_NE(cls.find(m), std::string::npos) << w.dataset << ": " << m;
+    for (const char* h : w.hooks) {
+      EXPECT_NE(cls.find(std::string("onLoadComplexField_") + h), std::string::npos) << w.dataset << ": " << h;
+      EXPECT_EQ(cls.find(std::string("m_") + h + " "), std::string::npos) << w.dataset << ": " << h;
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "file_checks.h"
 #include "live_ops_rows.h"
+#include "reader_class.h"
 #include "world_data.h"
 
 namespace shipdata::data_test::shops {
@@ -72,17 +73,17 @@ struct GivenOffer {
 
 std::vector<GivenOffer> GivenMall() {
   std::vector<GivenOffer> g = {
-      {230, 1, 1, 898, 0, 0, 898, 0, 3, 10, 1},    {234, 1, 2, 898, 0, 0, 898, 0, 3, 10, 1},
-      {235, 1, 3, 48, 0, 0, 48, 1, 1, 0, 1},       {236, 1, 5, 498, 0, 0, 498, 1, 1, 0, 1},
-      {237, 1, 6, 1888, 0, 0, 1888, 1, 1, 0, 1},   {238, 1, 8, 4088, 0, 0, 4088, 1, 1, 0, 1},
-      {359, 1, 9, 248, 0, 0, 248, 1, 1, 0, 1},     {360, 1, 10, 698, 0, 0, 698, 1, 1, 0, 1},
-      {361, 1, 11, 2498, 0, 0, 2498, 1, 1, 0, 1},  {222, 2, 1, 10, 10, 0, 10, 0, 0, 0, 1},
-      {224, 2, 2, 28, 28, 0, 28, 0, 0, 0, 1},      {229, 2, 3, 60, 60, 0, 60, 0, 0, 0, 1},
-      {225, 2, 4, 10, 10, 0, 10, 0, 0, 0, 1},      {2160, 2, 5, 10, 10, 0, 10, 0, 0, 0, 1},
-      {2161, 2, 6, 28, 28, 0, 28, 0, 0, 0, 1},     {2162, 2, 7, 98, 98, 0, 98, 0, 0, 0, 1},
-      {201, 2, 8, 20, 20, 0, 20, 0, 0, 0, 1},      {72, 2, 9, 10, 10, 0, 10, 0, 0, 0, 1},
-      {4590, 2, 10, 100, 0, 0, 100, 0, 0, 0, 65},  {72, 4, 2, 0, 0, 100, 0, 0, 0, 0, 1},
-      {6008, 4, 3, 0, 0, 9998, 0, 0, 0, 0, 1},     {6009, 4, 4, 0, 0, 9998, 0, 0, 0, 0, 1},
+      {230, 1, 1, 898, 0, 0, 898, 0, 3, 10, 1},   {234, 1, 2, 898, 0, 0, 898, 0, 3, 10, 1},
+      {235, 1, 3, 48, 0, 0, 48, 1, 1, 0, 1},      {236, 1, 5, 498, 0, 0, 498, 1, 1, 0, 1},
+      {237, 1, 6, 1888, 0, 0, 1888, 1, 1, 0, 1},  {238, 1, 8, 4088, 0, 0, 4088, 1, 1, 0, 1},
+      {359, 1, 9, 248, 0, 0, 248, 1, 1, 0, 1},    {360, 1, 10, 698, 0, 0, 698, 1, 1, 0, 1},
+      {361, 1, 11, 2498, 0, 0, 2498, 1, 1, 0, 1}, {222, 2, 1, 10, 10, 0, 10, 0, 0, 0, 1},
+      {224, 2, 2, 28, 28, 0, 28, 0, 0, 0, 1},     {229, 2, 3, 60, 60, 0, 60, 0, 0, 0, 1},
+      {225, 2, 4, 10, 10, 0, 10, 0, 0, 0, 1},     {2160, 2, 5, 10, 10, 0, 10, 0, 0, 0, 1},
+      {2161, 2, 6, 28, 28, 0, 28, 0, 0, 0, 1},    {2162, 2, 7, 98, 98, 0, 98, 0, 0, 0, 1},
+      {201, 2, 8, 20, 20, 0, 20, 0, 0, 0, 1},     {72, 2, 9, 10, 10, 0, 10, 0, 0, 0, 1},
+      {4590, 2, 10, 100, 0, 0, 100, 0, 0, 0, 65}, {72, 4, 2, 0, 0, 100, 0, 0, 0, 0, 1},
+      {6008, 4, 3, 0, 0, 9998, 0, 0, 0, 0, 1},    {6009, 4, 4, 0, 0, 9998, 0, 0, 0, 0, 1},
       {6112, 4, 17, 0, 0, 998, 0, 0, 0, 0, 1},
   };
   for (int i = 0; i < 8; ++i) g.push_back({6100 + i, 4, 5 + i, 0, 0, 198, 0, 0, 0, 0, 1});
@@ -114,17 +115,17 @@ TEST(Mall, EveryOfferAsGiven) {
   }
   // The first offer, item 72 in tab 2, names all fourteen columns in sheet order, zeros included.
   std::string text = DatasetFileText("mall");
-  EXPECT_EQ(text.rfind(
-                "local mall = \r\n{\r\n    [72] =\r\n    {\r\n        [2] =\r\n        {\r\n        sort = 9,\r\n"
-                "        type1 = 0,\r\n        gold = 10,\r\n        bind_gold = 10,\r\n        use_integral = 0,\r\n"
-                "        get_integral = 10,\r\n        limit_buy = 0,\r\n        limit_type = 0,\r\n"
-                "        limit_day = 0,\r\n        buy_reset = 0,\r\n        level = 1,\r\n        recharge = 0,\r\n"
-                "        ishide = 1,\r\n        showtype = 0\r\n        },\r\n        [4] =\r\n",
-                0),
-            0u);
+  EXPECT_EQ(
+      text.rfind("local mall = \r\n{\r\n    [72] =\r\n    {\r\n        [2] =\r\n        {\r\n        sort = 9,\r\n"
+                 "        type1 = 0,\r\n        gold = 10,\r\n        bind_gold = 10,\r\n        use_integral = 0,\r\n"
+                 "        get_integral = 10,\r\n        limit_buy = 0,\r\n        limit_type = 0,\r\n"
+                 "        limit_day = 0,\r\n        buy_reset = 0,\r\n        level = 1,\r\n        recharge = 0,\r\n"
+                 "        ishide = 1,\r\n        showtype = 0\r\n        },\r\n        [4] =\r\n",
+                 0),
+      0u);
   ExpectSparseRecords("mall", InnerRecordsOf(mall),
-                      {"sort", "type1", "gold", "bind_gold", "use_integral", "get_integral", "limit_buy",
-                       "limit_type", "limit_day", "buy_reset", "level", "recharge", "ishide", "showtype"});
+                      {"sort", "type1", "gold", "bind_gold", "use_integral", "get_integral", "limit_buy", "limit_type",
+                       "limit_day", "buy_reset", "level", "recharge", "ishide", "showtype"});
 }
 
 TEST(Mall, RulesOverEveryOffer) {
@@ -178,7 +179,7 @@ TEST(MysteryShop, GroupOneAndItsOffersByLevel) {
   ASSERT_EQ(Rows(shop).size(), 1u);
   struct Offer {
     int id, item, money;
-  } given[] = {{10001, 222, 20000}, {10002, 2160, 20000}, {10003, 2102, 20000}, {10004, 223, 30000},
+  } given[] = {{10001, 222, 20000}, {10002, 2160, 20000},  {10003, 2102, 20000}, {10004, 223, 30000},
                {10005, 201, 30000}, {10006, 21000, 20000}, {10007, 21050, 20000}};
   auto offers = Rows(shop.as_table()->get(1));
   ASSERT_EQ(offers.size(), 7u);
@@ -244,12 +245,14 @@ TEST(NpcStore, StoresOneAndTenAsGiven) {
       EXPECT_EQ(Num(r, "pricetype"), 100) << id << "/" << item;
     }
   }
-  EXPECT_EQ(DatasetFileText("npcstore").rfind(
-                "local npcstore = \r\n{\r\n    [1] =\r\n    {\r\n        [31002] =\r\n        {\r\n        id = 1,\r\n"
-                "        quality = 1,\r\n        itemprice = 60,\r\n        pricetype = 100,\r\n        number_d = -1,\r\n"
-                "        type = 0,\r\n        level = 0\r\n        },\r\n",
-                0),
-            0u);
+  EXPECT_EQ(
+      DatasetFileText("npcstore")
+          .rfind("local npcstore = \r\n{\r\n    [1] =\r\n    {\r\n        [31002] =\r\n        {\r\n        id = 1,\r\n"
+                 "        quality = 1,\r\n        itemprice = 60,\r\n        pricetype = 100,\r\n        number_d = "
+                 "-1,\r\n"
+                 "        type = 0,\r\n        level = 0\r\n        },\r\n",
+                 0),
+      0u);
   ExpectSparseRecords("npcstore", InnerRecordsOf(store),
                       {"id", "quality", "itemprice", "pricetype", "number_d", "type", "level"});
 }
@@ -260,6 +263,18 @@ TEST(ShopDeal, TheOneRule) {
   EXPECT_EQ(Canon(deal), R"({{"daily"=10,"deal_item"=102,"deal_number"=5,"shop_item"=100}})");
   EXPECT_EQ(FirstRecordColumns(DatasetFileText("shop_deal")),
             (std::vector<std::string>{"shop_item", "deal_item", "deal_number", "daily"}));
+}
+
+TEST(ShopTables, ReaderClasses) {
+  ExpectExportRows({{"mysterious_shop", 1, "Mysterious_shop", true, false},
+                    {"mall", 0, "", true, false},
+                    {"npcstore", 0, "", true, false},
+                    {"shop_deal", 0, "", true, false}});
+  // Groups keyed by number: the class holds the group id and no column.
+  const std::string cls = ReaderClassText("mysterious_shop");
+  EXPECT_NE(cls.find("public partial class Mysterious_shop {"), std::string::npos);
+  for (const char* column : {"itemid", "weight1", "Discount"})
+    EXPECT_EQ(cls.find(std::string("m_") + column), std::string::npos) << column;
 }
 
 }  // namespace

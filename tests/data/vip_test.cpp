@@ -9,6 +9,7 @@
 
 #include "file_checks.h"
 #include "live_ops_rows.h"
+#include "reader_class.h"
 #include "world_data.h"
 
 namespace shipdata::data_test::vip {
@@ -58,7 +59,8 @@ TEST(KnightedLevel, LevelsOneAndTwoAsGivenAndTheLevelsAbove) {
   auto rows = Rows(levels);
   ASSERT_EQ(rows.size(), 20u);
   EXPECT_TRUE(levels.as_table()->get(0.0).is_nil());  // no row for VipLevel 0
-  EXPECT_EQ(Canon(At(levels, "[1].power")), "{{16,1},{17,1},{13,1},{14,1},{1,1},{2,1},{3,1},{6,1},{9,1},{15,1},{21,1}}");
+  EXPECT_EQ(Canon(At(levels, "[1].power")),
+            "{{16,1},{17,1},{13,1},{14,1},{1,1},{2,1},{3,1},{6,1},{9,1},{15,1},{21,1}}");
   EXPECT_EQ(Canon(At(levels, "[2].power")), "{{10,1},{11,1},{12,1},{21,2}}");
   EXPECT_EQ(Canon(At(levels, "[1].reward_item")), "{{6010,1},{6129,1}}");
   EXPECT_EQ(Canon(At(levels, "[2].reward_item")), "{{6011,1},{6130,1}}");
@@ -134,14 +136,15 @@ TEST(VipColour, SixThresholdsAndTheColourOfALevel) {
   struct Case {
     int level;
     const char* code;
-  } cases[] = {{0, "ffffff"}, {3, "ffffff"}, {4, "faff72"}, {5, "faff72"}, {19, "66cd00"}, {20, "9932cc"},
-               {25, "9932cc"}};
+  } cases[] = {{0, "ffffff"},  {3, "ffffff"},  {4, "faff72"}, {5, "faff72"},
+               {19, "66cd00"}, {20, "9932cc"}, {25, "9932cc"}};
   for (const Case& c : cases) EXPECT_EQ(VipColour(colours, c.level), c.code) << c.level;
 }
 
 TEST(VipExpression, CodesAndTheLevelsTheyOpenAt) {
   Value expressions = LoadedDataset("VIP_expression");
-  EXPECT_EQ(FirstRecordColumns(DatasetFileText("VIP_expression")), (std::vector<std::string>{"VIP_LEVEL", "expression"}));
+  EXPECT_EQ(FirstRecordColumns(DatasetFileText("VIP_expression")),
+            (std::vector<std::string>{"VIP_LEVEL", "expression"}));
   const std::vector<std::string> level3 = {"#51", "#52", "#53", "#54", "#56", "#57", "#58", "#59", "#60"};
   std::vector<std::string> level8 = level3;
   for (int n = 16; n <= 25; ++n) level8.push_back("&" + std::to_string(n));
@@ -156,7 +159,7 @@ TEST(BuddyDailyTask, SixTasksWithGappedKeys) {
   Value tasks = LoadedDataset("buddy_dailytask");
   EXPECT_EQ(KeysOf(tasks), (std::vector<double>{1, 2, 5, 8, 9, 13}));
   // {key, useType, useParam1, useParam2, num, active, sort}
-  const double given[6][7] = {{1, 3, 1, 1006, 1, 20, 2}, {2, 3, 1, 0, 3, 30, 1},   {5, 1, 0, 0, 5, 10, 10},
+  const double given[6][7] = {{1, 3, 1, 1006, 1, 20, 2}, {2, 3, 1, 0, 3, 30, 1},    {5, 1, 0, 0, 5, 10, 10},
                               {8, 8, 0, 0, 1, 20, 5},    {9, 3, 1, 1001, 1, 10, 6}, {13, 9, 600, 0, 1, 20, 3}};
   for (const auto& g : given) {
     const Value& r = tasks.as_table()->get(g[0]);
@@ -172,7 +175,8 @@ TEST(BuddyDailyTask, SixTasksWithGappedKeys) {
 TEST(BuddyGift, FiveTiersAndTheTiersAnActivenessReaches) {
   Value gifts = LoadedDataset("buddy_gift");
   std::vector<std::string> columns = {"pic", "active_team", "mate_gift", "leader_gift"};
-  for (int i = 1; i <= 10; ++i) columns.insert(columns.end(), {"mate" + std::to_string(i), "mate" + std::to_string(i) + "_num"});
+  for (int i = 1; i <= 10; ++i)
+    columns.insert(columns.end(), {"mate" + std::to_string(i), "mate" + std::to_string(i) + "_num"});
   for (int i = 1; i <= 5; ++i)
     columns.insert(columns.end(), {"leader" + std::to_string(i), "leader" + std::to_string(i) + "_num"});
   EXPECT_EQ(FirstRecordColumns(DatasetFileText("buddy_gift")), columns);
@@ -195,7 +199,8 @@ TEST(BuddyGift, FiveTiersAndTheTiersAnActivenessReaches) {
     EXPECT_EQ(Num(r, "mate_gift"), t.mate_gift) << at;
     EXPECT_EQ(Num(r, "leader_gift"), t.leader_gift) << at;
     for (int i = 1; i <= 10; ++i) {
-      std::pair<double, double> slot = i <= static_cast<int>(t.mates.size()) ? t.mates[i - 1] : std::pair<double, double>{0, 0};
+      std::pair<double, double> slot =
+          i <= static_cast<int>(t.mates.size()) ? t.mates[i - 1] : std::pair<double, double>{0, 0};
       std::string c = "mate" + std::to_string(i);
       EXPECT_EQ(Num(r, c.c_str()), slot.first) << at << "." << c;
       EXPECT_EQ(Num(r, (c + "_num").c_str()), slot.second) << at << "." << c;
@@ -220,12 +225,14 @@ TEST(BriberyMoney, ThreeKindsWritingEveryColumn) {
   Value money = LoadedDataset("bribery_money");
   const std::vector<std::string> columns = {"type", "min_num", "max_num", "min_money", "max_money", "time", "CD"};
   EXPECT_EQ(FirstRecordColumns(DatasetFileText("bribery_money")), columns);
-  const double given[3][6] = {{10, 50, 200, 10000, 1800, 1800}, {5, 50, 100, 10000, 600, 600}, {10, 10, 100, 100, 600, 600}};
+  const double given[3][6] = {
+      {10, 50, 200, 10000, 1800, 1800}, {5, 50, 100, 10000, 600, 600}, {10, 10, 100, 100, 600, 600}};
   ASSERT_EQ(Rows(money).size(), 3u);
   for (const auto& [key, r] : Rows(money)) {
     EXPECT_EQ(Columns(r).size(), 7u) << key;
     EXPECT_EQ(Num(r, "type"), key);
-    for (int c = 1; c < 7; ++c) EXPECT_EQ(Num(r, columns[c].c_str()), given[static_cast<int>(key) - 1][c - 1]) << key << columns[c];
+    for (int c = 1; c < 7; ++c)
+      EXPECT_EQ(Num(r, columns[c].c_str()), given[static_cast<int>(key) - 1][c - 1]) << key << columns[c];
     EXPECT_LE(Num(r, "min_num"), Num(r, "max_num")) << key;
     EXPECT_LE(Num(r, "min_money"), Num(r, "max_money")) << key;
   }
@@ -243,6 +250,25 @@ TEST(ChatCommon, TenSentences) {
     sentences.insert(r.as_table()->get("sentence").as_text());
   }
   EXPECT_EQ(sentences.size(), 10u);
+}
+
+TEST(VipTables, ReaderClasses) {
+  ExpectExportRows({{"knighted_level", 1, "KnightedLevel", true, true},
+                    {"knightedPackage", 1, "KnightedPackage", true, false},
+                    {"VIP_color", 1, "VIP_color", true, false},
+                    {"VIP_expression", 1, "VipExpression", true, false},
+                    {"buddy_dailytask", 1, "BuddyDailyTask", true, false},
+                    {"buddy_gift", 1, "BuddyGift", true, false},
+                    {"ChatCommon", 1, "ChatCommon", false, false},
+                    {"bribery_money", 0, "", true, false}});
+  const std::string package = ReaderClassText("knightedPackage");
+  EXPECT_NE(package.find("private float m_Size = 0"), std::string::npos);
+  EXPECT_NE(package.find("private int m_level = 0;"), std::string::npos);
+  for (const char* hook : {"Angle", "PosOffset", "item"})
+    EXPECT_NE(package.find(std::string("onLoadComplexField_") + hook), std::string::npos) << hook;
+  const std::string level = ReaderClassText("knighted_level");
+  EXPECT_NE(level.find("private int m_vip_buff = 0;"), std::string::npos);
+  EXPECT_NE(level.find("private string m_show"), std::string::npos);
 }
 
 }  // namespace
