@@ -59,7 +59,8 @@ const std::set<std::string> kShapes{"number",   "int",        "text",          "
                                     "chance",   "itemcount",  "itemcount1",    "itemcount3", "itempair-text",
                                     "currency", "propbonus",  "propbonus1",    "bands",    "list",
                                     "uijump",   "groups",        "idlists",  "point",
-                                    "points",   "tuple1",     "tuples",        "table"};
+                                    "points",   "tuple1",     "tuples",        "rewardentry",
+                                    "table"};
 const std::set<std::string> kKeyKinds{"list", "ids", "names", "two", "zero"};
 // The files the localization pass never loads keep raw text: a "@" there is no TextRef.
 const std::set<std::string> kRawTextFiles{"RoleAnimEventBank", "offstringingame", "offstringlogin"};
@@ -444,6 +445,20 @@ struct Run {
           if (point && x.as_table()->array().size() != 2) return bad("not a {x, y} point");
           if (!point) ref(x.as_table()->array()[0]);
         }
+      } else if (s == "rewardentry") {
+        if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list of reward entries");
+        const auto& items = v.as_table()->array();
+        if (items.empty() || (items.size() == 1 && items[0].is_number() && items[0].as_number() == 0)) return;
+        for (const Value& e : items) {
+          const dataset::Table* t = e.is_table() ? &*e.as_table() : nullptr;
+          if (!t || t->array().size() != 4 || !t->entries().empty() ||
+              !std::all_of(t->array().begin(), t->array().end(), [](const Value& x) { return x.is_number(); }))
+            return bad("an entry is not {ItemId, count, CareerId, flag}");
+          double career = t->array()[2].as_number(), flag = t->array()[3].as_number();
+          if (career < 0 || career > 6 || !dataset::IsIntegerKey(career)) return bad("an entry's career is not 0 to 6");
+          if (flag != 0 && flag != 1) return bad("an entry's flag is not 0 or 1");
+          ref(t->array()[0]);
+        }
       } else if (s == "groups" || s == "idlists") {
         if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list of lists");
         for (const Value& g : v.as_table()->array()) {
@@ -477,10 +492,10 @@ struct Run {
       if (d.keys == "two" && !whole && !key.is_text()) fail(at + ": not a group key");
       if (d.keys == "zero" && !(whole && key.as_number() == 0)) fail(at + ": the record stands under key 0 alone");
       if (!rec.is_table()) fail(at + ": a " + std::string(dataset::KindName(rec.kind())) + ", not a record");
-      if (!d.keyref.empty()) Reference(at, key, {d.keyref}, {"0"});
+      if (!d.keyref.empty()) Reference(at, key, Split(d.keyref, ','), {"0"});
       if (!d.memberref.empty() && rec.is_table())
         EachTopLevel(*rec.as_table(), [&](const Value& member, const Value&) {
-          Reference(at + KeyText(member), member, {d.memberref}, {"0"});
+          Reference(at + KeyText(member), member, Split(d.memberref, ','), {"0"});
         });
     });
     if (d.keys == "zero" && t.size() - t.has(Value("__name")) - t.has(Value("__sourcefile")) != 1) fail(name + ": keys zero holds one record, not " + std::to_string(t.size()));
