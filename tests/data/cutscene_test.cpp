@@ -724,7 +724,7 @@ TEST(CutsceneCorpus, NamedCases) {
   for (const auto& o : Sequence("Sequence_map21_1").root.internal_objects) cams.insert(o.name);
   EXPECT_EQ(cams, (std::set<std::string>{"USCamera", "USCamera_1", "USCamera_2", "USCamera_3", "USCamera_5",
                                          "USCamera_6"}));
-  // A rotation as the Part writes it stands in one file.
+  // A rotation as the table description writes it stands in one file.
   EXPECT_NE(FileText("Sequence_map4_4").find("0,\n                    -0.99,\n                    0.13,\n"
                                              "                    -0.01,\n"),
             std::string::npos);

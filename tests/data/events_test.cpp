@@ -156,7 +156,7 @@ TEST(EventTables, EachFileIsInItsLayoutAndItsFirstRecordNamesTheColumnsInOrder) 
       {"ladder_item", {"rank", "item"}},
   };
   for (const Case& c : cases) EXPECT_EQ(FirstRecordColumns(DatasetFileText(c.dataset)), c.columns) << c.dataset;
-  // The tool-layout files write every column of the Part on every row (escort_event's names are ours).
+  // The tool-layout files write every column of the table description on every row (escort_event's names are ours).
   for (const auto& [key, row] : Records(LoadedDataset("rift"))) EXPECT_EQ(row.as_table()->size(), 5u) << key;
   for (const auto& [key, row] : Records(LoadedDataset("escort_event"))) EXPECT_EQ(row.as_table()->size(), 3u) << key;
 }

@@ -152,7 +152,7 @@ TEST(ItemTemplates, RulesOverEveryRecord) {
   EXPECT_TRUE(std::is_sorted(quality_of_level.begin(), quality_of_level.end(),
                              [](const auto& a, const auto& b) { return a.second < b.second; }));
 
-  // Every item that the item and equipment Parts name has a template.
+  // Every item that the item and equipment tables name has a template.
   std::vector<int> named = {4300, 2500, 2003, 3010, 3011, 3013, 3014, 3016, 3017, 3210, 3211, 7013};
   for (int id = 220; id <= 229; ++id) named.push_back(id);
   for (int id = 750; id <= 756; ++id) named.push_back(id);

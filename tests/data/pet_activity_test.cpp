@@ -213,7 +213,7 @@ TEST_F(PetDeskRun, KeyZeroWarningsSharedTextsAndUntouchedUpstreamFiles) {
   }
 }
 
-// Each record field: a hook exactly where the Part names a list field, else a typed member, float only
+// Each record field: a hook exactly where the table description names a list field, else a typed member, float only
 // where some row holds a fraction; the key-0 guard exactly where the dataset has no key 0.
 TEST_F(PetDeskRun, ReaderClassesHookTheListFieldsAndTypeTheOthers) {
   ASSERT_EQ(run_->run.exit_code, 0);
@@ -249,7 +249,7 @@ TEST_F(PetDeskRun, ReaderClassesHookTheListFieldsAndTypeTheOthers) {
       }
     };
     for (double k : Keys(t)) scan(At(t, Key(k)));
-    EXPECT_EQ(lists, hooks) << "the list fields are the Part's hook fields";
+    EXPECT_EQ(lists, hooks) << "the list fields are the described hook fields";
 
     std::map<std::string, std::string> members;
     for (std::sregex_iterator m(cs.begin(), cs.end(), member), end; m != end; ++m)
