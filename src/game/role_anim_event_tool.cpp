@@ -22,18 +22,27 @@ constexpr const char* kClearedClips[] = {"hit", "run", "idle"};
 [[noreturn]] void Fail(lua_State* L, const char* format, const char* a = "", const char* b = "") {
   char what[512];
   std::snprintf(what, sizeof what, format, a, b);
+  // The position is the bank's line that calls check, so the failing load names the bank file.
+  luaL_where(L, 1);
   lua_pushfstring(L, "RoleAnimEventTool.check: %s", what);
+  lua_concat(L, 2);
   lua_error(L);
   __builtin_unreachable();
 }
 
-// A key as the error messages show it: a number in the standard number text, a text as it stands.
-const char* KeyText(lua_State* L, int idx, char (&buffer)[64]) {
+using KeyBuffer = char[256];
+
+// A key as the error messages show it between brackets: a number in the standard number text, a text
+// quoted.
+const char* KeyText(lua_State* L, int idx, KeyBuffer& buffer) {
   if (lua_type(L, idx) == LUA_TNUMBER) {
     std::snprintf(buffer, sizeof buffer, "%.14g", lua_tonumber(L, idx));
     return buffer;
   }
-  if (lua_type(L, idx) == LUA_TSTRING) return lua_tostring(L, idx);
+  if (lua_type(L, idx) == LUA_TSTRING) {
+    std::snprintf(buffer, sizeof buffer, "\"%s\"", lua_tostring(L, idx));
+    return buffer;
+  }
   return luaL_typename(L, idx);
 }
 
@@ -136,7 +145,7 @@ void ClearClip(lua_State* L, int bank, int events, int index) {
   lua_rawget(L, events);
   int list = lua_gettop(L);
   if (lua_isnil(L, list)) return lua_settop(L, base);
-  char index_text[64];
+  KeyBuffer index_text;
   if (!lua_istable(L, list)) Fail(L, "animationEvents[%s] is not a list", KeyText(L, index, index_text));
   // Empty means no positive integer key at all; the length operator would stop at a hole.
   PushSortedKeys(L, list, KeyFilter::PositiveIntegers);
@@ -159,7 +168,7 @@ void ClearClip(lua_State* L, int bank, int events, int index) {
       has_func = lua_type(L, -1) == LUA_TSTRING;
     }
     if (!has_func) {
-      char position_text[64];
+      KeyBuffer position_text;
       Fail(L, "animationEvents[%s][%s] has no func", KeyText(L, index, index_text), KeyText(L, position, position_text));
     }
     lua_pushliteral(L, "\t");
@@ -207,7 +216,7 @@ void ClipPass(lua_State* L, const char* clip) {
     int key = lua_gettop(L);
     lua_pushvalue(L, key);
     lua_rawget(L, models);
-    char key_text[64];
+    KeyBuffer key_text;
     if (!lua_istable(L, -1)) Fail(L, "models[%s] is not a model record", KeyText(L, key, key_text));
     lua::RawGetField(L, -1, "animIds");
     if (lua_isnil(L, -1)) {
@@ -230,6 +239,7 @@ void ClipPass(lua_State* L, const char* clip) {
 
 int Check(lua_State* L) {
   lua_settop(L, 1);
+  luaL_checkstack(L, 40, "RoleAnimEventTool.check");
   for (const char* clip : kClearedClips) ClipPass(L, clip);
   return 1;
 }
