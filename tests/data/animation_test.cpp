@@ -1,0 +1,134 @@
+// The careers' marked animation frames (partner_animation) over both readers: the given rows and the rules
+// of every row, checked against the clip lists of the role animation event bank.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/console.h"
+#include "desk/loader.h"
+#include "desk/root.h"
+#include "file_checks.h"
+#include "sample_data.h"
+
+namespace shipdata::data_test::animation {
+namespace {
+
+std::string Row(int id) { return "[" + std::to_string(id) + "]"; }
+
+// The clip names that the bank's models of folder "player_N/" list, per N.
+std::map<int, std::set<std::string>> FamilyClips() {
+  Console console = Console::Capturing();
+  desk::DatasetLoader loader(desk::DeskContext{desk::FoldersOf(SampleClientRoot(), "CHS"), &console});
+  dataset::TableRef bank = loader.Load("RoleAnimEventBank");
+  std::map<int, std::set<std::string>> out;
+  for (const auto& [key, model] : bank->get("models").as_table()->entries()) {
+    const std::string& path = key.as_text();
+    if (!path.starts_with("player_")) continue;
+    int family = std::stoi(path.substr(7));
+    for (const auto& [clip, index] : model.as_table()->get("animIds").as_table()->entries()) out[family].insert(clip.as_text());
+  }
+  return out;
+}
+
+TEST(PartnerAnimation, TheGivenRows) {
+  Value t = LoadedDataset("partner_animation");
+  struct Given {
+    int id;
+    int profession;
+    const char* anima;
+    int number;  // 0: not given
+    int all;     // 0: not given
+  };
+  const Given kGiven[] = {
+      {1, 1, "baseattack1", 1, 42}, {2, 1, "idle", 0, 0},          {3, 1, "baseattack1", 12, 42},
+      {4, 1, "baseattack1", 26, 42}, {17, 1, nullptr, 0, 0},        {18, 2, nullptr, 0, 0},
+      {20, 2, nullptr, 0, 0},        {102, 6, nullptr, 0, 0},
+  };
+  for (const Given& g : kGiven) {
+    SCOPED_TRACE(g.id);
+    EXPECT_EQ(Num(t, Row(g.id) + ".profession"), g.profession);
+    if (g.anima) {
+      EXPECT_EQ(Text(t, Row(g.id) + ".anima"), g.anima);
+    }
+    if (g.number) {
+      EXPECT_EQ(Num(t, Row(g.id) + ".number"), g.number);
+      EXPECT_EQ(Num(t, Row(g.id) + ".all"), g.all);
+    }
+  }
+  // Rows 1 to 17 career 1, 18 to 20 career 2.
+  for (int id = 1; id <= 20; ++id) EXPECT_EQ(Num(t, Row(id) + ".profession"), id <= 17 ? 1 : 2) << id;
+
+  // The marked frames of a career's clip, whichever rows hold them.
+  std::map<std::pair<int, std::string>, std::multiset<double>> frames;
+  std::map<std::pair<int, std::string>, double> lengths;
+  for (int id = 1; id <= 102; ++id) {
+    std::pair<int, std::string> clip{static_cast<int>(Num(t, Row(id) + ".profession")), Text(t, Row(id) + ".anima")};
+    frames[clip].insert(Num(t, Row(id) + ".number"));
+    lengths[clip] = Num(t, Row(id) + ".all");
+  }
+  struct Marked {
+    int career;
+    const char* clip;
+    std::multiset<double> frames;
+    double all;
+  };
+  const Marked kMarked[] = {{1, "baseattack1", {1, 12, 26}, 42}, {1, "dead", {10, 38, 69}, 70}};
+  for (const Marked& m : kMarked) {
+    std::pair<int, std::string> clip{m.career, m.clip};
+    EXPECT_EQ(frames[clip], m.frames) << m.clip;
+    EXPECT_EQ(lengths[clip], m.all) << m.clip;
+  }
+  // Frames given alone: the clip holds that frame (it may mark others).
+  const Marked kHolds[] = {{2, "skillcast6", {4}, 10}, {6, "skillcast6", {35}, 40}};
+  for (const Marked& m : kHolds) {
+    std::pair<int, std::string> clip{m.career, m.clip};
+    EXPECT_EQ(frames[clip].count(*m.frames.begin()), 1u) << m.career << " " << m.clip;
+    EXPECT_EQ(lengths[clip], m.all) << m.career << " " << m.clip;
+  }
+  std::set<std::string> named;
+  for (const auto& [clip, marks] : frames) named.insert(clip.second);
+  for (const char* clip : {"baseattack1", "baseattack2", "buff", "cast", "change", "dash_start", "dead", "idle",
+                           "mountidle2", "skillcast1", "skillcast6"})
+    EXPECT_EQ(named.count(clip), 1u) << clip;
+}
+
+TEST(PartnerAnimation, EveryRowKeepsTheRules) {
+  const std::string text = DatasetFileText("partner_animation");
+  EXPECT_EQ(FirstRecordColumns(text), (std::vector<std::string>{"profession", "anima", "number", "all"}));
+  EXPECT_TRUE(IsAscii(text)) << "the localization pass leaves the file alone";
+  Value t = LoadedDataset("partner_animation");
+  for (int id = 1; id <= 102; ++id) EXPECT_NE(text.find("\r\n    " + Row(id) + " =\r\n"), std::string::npos) << "explicit key " << id;
+  ASSERT_EQ(t.as_table()->size(), 102u);
+  // Careers 1 to 6 use the model families 1, 4, 3, 2, 5, 6.
+  const int kFamily[] = {0, 1, 4, 3, 2, 5, 6};
+  std::map<int, std::set<std::string>> clips = FamilyClips();
+  std::map<std::pair<double, std::string>, double> lengths;
+  double career = 1;
+  for (int id = 1; id <= 102; ++id) {
+    SCOPED_TRACE(id);
+    std::string r = Row(id);
+    EXPECT_EQ(At(t, r).as_table()->size(), 4u) << "four columns, every one written";
+    double p = Num(t, r + ".profession");
+    std::string anima = Text(t, r + ".anima");
+    double number = Num(t, r + ".number"), all = Num(t, r + ".all");
+    EXPECT_GE(p, career) << "ascending careers";
+    ASSERT_TRUE(p >= 1 && p <= 6);
+    career = p;
+    EXPECT_TRUE(number >= 1 && number <= all) << number << " of " << all;
+    auto [at, fresh] = lengths.emplace(std::pair{p, anima}, all);
+    EXPECT_EQ(at->second, all) << "one length per career and clip: " << anima;
+    EXPECT_EQ(clips[kFamily[static_cast<int>(p)]].count(anima), 1u) << anima << " in family " << kFamily[static_cast<int>(p)];
+  }
+  for (double p = 1; p <= 6; ++p) {
+    bool has = false;
+    for (const auto& [clip, all] : lengths) has = has || clip.first == p;
+    EXPECT_TRUE(has) << "career " << p << " marks frames";
+  }
+}
+
+}  // namespace
+}  // namespace shipdata::data_test::animation
