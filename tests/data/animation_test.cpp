@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "common/console.h"
+#include "desk/export_list.h"
 #include "desk/loader.h"
 #include "desk/root.h"
+#include "export/tool_run.h"
 #include "file_checks.h"
 #include "sample_data.h"
 
@@ -127,6 +129,35 @@ TEST(PartnerAnimation, EveryRowKeepsTheRules) {
     bool has = false;
     for (const auto& [clip, all] : lengths) has = has || clip.first == p;
     EXPECT_TRUE(has) << "career " << p << " marks frames";
+  }
+}
+
+// The desk run never loads the bank (not on the export list, left out by the localization pass), leaves both
+// files as they arrived, types the reader class's fields, and changes nothing on later runs.
+TEST(AnimationDeskRun, NeverLoadsTheBankAndLaterRunsChangeNothing) {
+  testing::ClientCopy copy("animation_desk_run");
+  auto files = [&] {
+    return std::vector<std::string>{ReadFile(copy.area() / "RoleAnimEventBank.lua").value_or("?"),
+                                    ReadFile(copy.area() / "partner_animation.lua").value_or("?"),
+                                    ReadFile(copy.classes() / "PartnerAnimation.cs").value_or("?")};
+  };
+  const desk::ExportCall& call = desk::ExportList().at(2);
+  EXPECT_EQ(call.dataset, "partner_animation");
+  EXPECT_EQ(call.class_name, "PartnerAnimation");
+  EXPECT_TRUE(call.contain_id && call.need_cache && !call.gc_cache);
+  for (const desk::ExportCall& c : desk::ExportList()) EXPECT_NE(c.dataset, "RoleAnimEventBank");
+  testing::ToolRun first = testing::RunShipdata(copy.base(), {"export", copy.root().string(), "CHS"});
+  ASSERT_EQ(first.exit_code, 0) << first.out;
+  EXPECT_EQ(first.out.find("DatabaseTool.Load :RoleAnimEventBank"), std::string::npos);
+  EXPECT_EQ(first.out.find("check animation events"), std::string::npos);
+  std::vector<std::string> after = files();
+  EXPECT_EQ(after[0], DatasetFileText("RoleAnimEventBank"));
+  EXPECT_EQ(after[1], DatasetFileText("partner_animation"));
+  for (const char* field : {"public int all", "public string anima", "public int number", "public int profession"})
+    EXPECT_NE(after[2].find(field), std::string::npos) << field;
+  for (int run = 2; run <= 3; ++run) {
+    ASSERT_EQ(testing::RunShipdata(copy.base(), {"export", copy.root().string(), "CHS"}).exit_code, 0);
+    EXPECT_EQ(files(), after) << "run " << run;
   }
 }
 
