@@ -1,6 +1,7 @@
 #include "game/role_anim_event_tool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -59,7 +60,7 @@ enum class KeyFilter { All, PositiveIntegers };
 bool IsPositiveInteger(lua_State* L, int idx) {
   if (lua_type(L, idx) != LUA_TNUMBER) return false;
   lua_Number n = lua_tonumber(L, idx);
-  return n >= 1 && n == static_cast<lua_Number>(static_cast<long long>(n));
+  return n >= 1 && std::isfinite(n) && std::floor(n) == n;
 }
 
 // Pushes a list of the raw keys of the table at `t` that pass `filter`, in the serializer's key order:
