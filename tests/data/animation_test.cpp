@@ -8,11 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/console.h"
 #include "desk/export_list.h"
-#include "desk/loader.h"
-#include "desk/root.h"
 #include "export/tool_run.h"
+#include "anim_bank.h"
 #include "file_checks.h"
 #include "sample_data.h"
 
@@ -23,16 +21,10 @@ std::string Row(int id) { return "[" + std::to_string(id) + "]"; }
 
 // The clip names that the bank's models of folder "player_N/" list, per N.
 std::map<int, std::set<std::string>> FamilyClips() {
-  Console console = Console::Capturing();
-  desk::DatasetLoader loader(desk::DeskContext{desk::FoldersOf(SampleClientRoot(), "CHS"), &console});
-  dataset::TableRef bank = loader.Load("RoleAnimEventBank");
   std::map<int, std::set<std::string>> out;
-  for (const auto& [key, model] : bank->get("models").as_table()->entries()) {
-    const std::string& path = key.as_text();
-    if (!path.starts_with("player_")) continue;
-    int family = std::stoi(path.substr(7));
-    for (const auto& [clip, index] : model.as_table()->get("animIds").as_table()->entries()) out[family].insert(clip.as_text());
-  }
+  for (const auto& [key, clips] : ShippedModelClips(SampleClientRoot()))
+    if (key.starts_with("player_"))
+      for (const auto& [clip, index] : clips) out[std::stoi(key.substr(7))].insert(clip);
   return out;
 }
 

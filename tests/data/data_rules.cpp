@@ -11,6 +11,7 @@
 
 #include "common/console.h"
 #include "common/files.h"
+#include "data/anim_bank.h"
 #include "data/shapes.h"
 #include "dataset/parser.h"
 #include "dataset/serializer.h"
@@ -370,15 +371,9 @@ struct Run {
     const Value& body = row.is_table() ? row.as_table()->get("base_model_3") : Value();
     if (!body.is_text() || !body.as_text().ends_with("_1")) return false;
     std::string folder = body.as_text().substr(0, body.as_text().size() - 2) + "/";
-    const Value& models = bank->second.table.as_table()->get("models");
-    if (!models.is_table()) return false;
-    bool found = false;
-    EachEntry(*models.as_table(), [&](const Value& key, const Value& model) {
-      if (!key.is_text() || !key.as_text().starts_with(folder) || !model.is_table()) return;
-      const Value& ids = model.as_table()->get("animIds");
-      if (ids.is_table() && !ids.as_table()->get(clip).is_nil()) found = true;
-    });
-    return found;
+    for (const auto& [key, clips] : ReadModelClips(bank->second.table))
+      if (key.starts_with(folder) && clips.count(clip.as_text())) return true;
+    return false;
   }
 
   // The role animation event bank: its four fields, every event with a text `func`, and every clip index a
