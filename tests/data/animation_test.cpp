@@ -124,6 +124,66 @@ TEST(PartnerAnimation, EveryRowKeepsTheRules) {
   }
 }
 
+// The bank's own form: two comment lines, the constructor with its fields in order (four blanks a level, a
+// comma after every entry, animIds keys in byte order), then the trailing code exactly.
+TEST(RoleAnimEventBankFile, KeepsItsOwnForm) {
+  const std::string text = DatasetFileText("RoleAnimEventBank");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "CR LF after every line";
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_GT(lines.size(), 10u);
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
+  EXPECT_TRUE(lines[0].starts_with("-- ") && lines[0].find("AnimEventTool") != std::string::npos) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("-- ") && lines[1].find("tobrel") != std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2], "local bank = {");
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()),
+            (std::vector<std::string>{"}", "package.loaded[\"RoleAnimEventTool\"] = nil",
+                                      "local RoleAnimEventTool = require(\"RoleAnimEventTool\")",
+                                      "bank = RoleAnimEventTool.check(bank)", "return bank"}));
+  std::vector<std::string> fields, model_keys;
+  std::string previous_clip;
+  for (std::size_t i = 3; i + 5 < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    SCOPED_TRACE(line);
+    std::size_t indent = line.find_first_not_of(' ');
+    EXPECT_EQ(indent % 4, 0u);
+    EXPECT_TRUE(line.back() == ',' || line.back() == '{');
+    if (indent == 4 && line != "    },") fields.push_back(line.substr(4, line.find(' ', 4) - 4));
+    if (indent == 8 && fields.back() == "models" && line != "        },") {
+      EXPECT_TRUE(line.starts_with("        [\"") && line.ends_with("\"] = {"));
+      model_keys.push_back(line);
+    }
+    if (indent == 12) previous_clip.clear();
+    if (indent == 16 && fields.back() == "models") {
+      std::string clip = line.substr(16, line.find(' ', 16) - 16);
+      EXPECT_LT(previous_clip, clip) << "animIds keys in byte order";
+      previous_clip = clip;
+    }
+  }
+  EXPECT_EQ(fields, (std::vector<std::string>{"root", "models", "animationFiles", "animationEvents"}));
+  ASSERT_GE(model_keys.size(), 2u);
+  EXPECT_EQ(model_keys[0], "        [\"player_6/player_6_1\"] = {");
+  EXPECT_EQ(model_keys[1], "        [\"player_6/player_6_100\"] = {");
+}
+
+// The cutscenes' first affected objects name models of the bank, and every index it names has a clip file.
+TEST(RoleAnimEventBankFile, HoldsAModelForEveryCutscenesFirstObject) {
+  ModelClips models = ShippedModelClips(SampleClientRoot());
+  for (const char* key : {"monster/m_226", "npc/n_58", "player_1/player_1_1", "monster/m_102", "monster/m_213",
+                          "monster/m_152", "monster/m_194", "monster/m_220", "monster/m_136", "npc/n_60",
+                          "monster/m_195", "monster/m_140", "npc/n_10", "monster/m_185", "monster/m_184",
+                          "monster/m_1", "monster/m_7", "monster/m_35", "monster/m_10", "monster/m_2"}) {
+    ASSERT_EQ(models.count(key), 1u) << key;
+    EXPECT_EQ(models[key].count("idle"), 1u) << key;
+  }
+  for (int family = 1; family <= 6; ++family)
+    EXPECT_EQ(models.count("player_" + std::to_string(family) + "/player_" + std::to_string(family) + "_1"), 1u);
+}
+
 // The desk run never loads the bank (not on the export list, left out by the localization pass), leaves both
 // files as they arrived, types the reader class's fields, and changes nothing on later runs.
 TEST(AnimationDeskRun, NeverLoadsTheBankAndLaterRunsChangeNothing) {
