@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -174,6 +175,38 @@ TEST_P(BankLoad, AnInvalidBankFailsWithItsLinesAndOneErrorAndIsNotRegistered) {
     EXPECT_EQ(driver->console().lines(), want);
     EXPECT_EQ(driver->Describe({"loaded", kBank}), "nil");
   }
+}
+
+// The stand-in host's DBLib: the failing check raises one error, after the lines printed up to it, and the
+// bank is not cached (a second Load runs the file again).
+TEST(StandInDBLib, AnInvalidBankRaisesItsErrorAndIsNotCached) {
+  ClientTree tree;
+  const std::string text =
+      Bank(R"(["p/m"] = {animIds = {hit = 12}},)", R"([12] = "p@hit",)", R"([12] = {{func = "Hit"}, {}},)");
+  tree.WriteDataset("RoleAnimEventBank.lua", text);
+  const auto check_line = std::count(text.begin(), text.end(), '\n') - 1;
+  Console console = Console::Capturing();
+  host::HostOptions options;
+  options.script_root = tree.lua();
+  options.dataset_folder = tree.db();
+  host::Host host(&console, options);
+  lua_State* L = host.L();
+  console.clear();
+  ASSERT_EQ(luaL_dostring(L, "first = {pcall(DBLib.Load, 'RoleAnimEventBank')}\n"
+                             "second = {pcall(DBLib.Load, 'RoleAnimEventBank')}\n"
+                             "return first[1], first[2], second[1]"),
+            0)
+      << lua_tostring(L, -1);
+  EXPECT_FALSE(lua_toboolean(L, -3));
+  EXPECT_TRUE(std::string(lua_tostring(L, -2)).ends_with("RoleAnimEventBank.lua:" + std::to_string(check_line) +
+                                                          ": RoleAnimEventTool.check: animationEvents[12][2] has no func"))
+      << lua_tostring(L, -2);
+  EXPECT_FALSE(lua_toboolean(L, -1));
+  Lines once = Check({"p@hit", "\tHit"}, {}, {});
+  once.resize(3);
+  Lines twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(console.lines(), twice);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLoaders, BankLoad, ::testing::Values(LoaderKind::Desk, LoaderKind::Vm),
