@@ -23,27 +23,39 @@ void PushCache(lua_State* L) {
   lua_setfield(L, LUA_REGISTRYINDEX, kCacheKey);
 }
 
-int Load(lua_State* L) {
-  std::string name = luaL_checkstring(L, 1);
-  PushCache(L);
-  lua_getfield(L, -1, name.c_str());
-  if (!lua_isnil(L, -1)) return 1;
-  lua_pop(L, 1);
+// Leaves the dataset (or, on failure, the error text) on the stack; returns false on failure. Every VM
+// call that may raise runs protected here, so the caller raises only once these C++ strings are gone.
+bool LoadInto(lua_State* L, const char* name) {
   const char* folder = lua_tostring(L, lua_upvalueindex(1));
   std::string path = std::string(folder) + "/" + name + ".lua";
   std::string error;
   auto text = ReadFile(path, &error);
-  if (!text) return luaL_error(L, "DBLib.Load: %s", error.c_str());
+  if (!text) {
+    lua_pushfstring(L, "DBLib.Load: %s", error.c_str());
+    return false;
+  }
   dataset::ParseResult result;
   if (lua::ParseChunkToLua(L, *text, path, &result) != dataset::ParseStatus::Ok) {
     // A file holding code runs as the chunk it is.
-    if (result.status != dataset::ParseStatus::NeedsVm)
-      return luaL_error(L, "DBLib.Load: %s", result.error.c_str());
-    if (luaL_loadbuffer(L, text->data(), text->size(), ("@" + path).c_str()) != 0) return lua_error(L);
-    lua_call(L, 0, 1);
+    if (result.status != dataset::ParseStatus::NeedsVm) {
+      lua_pushfstring(L, "DBLib.Load: %s", result.error.c_str());
+      return false;
+    }
+    if (luaL_loadbuffer(L, text->data(), text->size(), ("@" + path).c_str()) != 0) return false;
+    if (lua_pcall(L, 0, 1, 0) != 0) return false;
   }
+  return true;
+}
+
+int Load(lua_State* L) {
+  const char* name = luaL_checkstring(L, 1);
+  PushCache(L);
+  lua_getfield(L, -1, name);
+  if (!lua_isnil(L, -1)) return 1;
+  lua_pop(L, 1);
+  if (!LoadInto(L, name)) return lua_error(L);
   lua_pushvalue(L, -1);
-  lua_setfield(L, -3, name.c_str());
+  lua_setfield(L, -3, name);
   return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "game/device_tuning.h"
 #include "game/engine_ffi.h"
 #include "game/networker.h"
+#include "game/role_anim_event_tool.h"
 #include "game/sigdef.h"
 #include "lua/csv_module.h"
 #include "lua/database_tool.h"
@@ -34,6 +35,7 @@ const ModuleEntry kModules[] = {
     {"LocalizeDatabase", OpenLocalizeDatabase},
     {"GamePerformanceCaculate", game::OpenGamePerformanceCaculate},
     {"DeviceInfo", game::OpenDeviceInfo},
+    {"RoleAnimEventTool", game::OpenRoleAnimEventTool},
     {nullptr, nullptr},
 };
 

@@ -11,6 +11,7 @@
 
 #include "common/console.h"
 #include "common/files.h"
+#include "data/anim_bank.h"
 #include "data/shapes.h"
 #include "dataset/parser.h"
 #include "dataset/serializer.h"
@@ -61,7 +62,7 @@ const std::set<std::string> kShapes{"number",   "int",        "text",          "
                                     "uijump",   "groups",        "idlists",  "point",
                                     "points",   "tuple1",     "tuples",        "rewardentry",
                                     "table"};
-const std::set<std::string> kKeyKinds{"list", "ids", "names", "two", "zero"};
+const std::set<std::string> kKeyKinds{"list", "ids", "names", "two", "zero", "bank"};
 // The files the localization pass never loads keep raw text: a "@" there is no TextRef.
 const std::set<std::string> kRawTextFiles{"RoleAnimEventBank", "offstringingame", "offstringlogin"};
 
@@ -101,7 +102,7 @@ Decl ReadDecl(const fs::path& path, const std::string& shown, std::vector<std::s
     if (w.empty()) continue;
     const std::string& dir = w[0];
     if (dir == "keys") {
-      if (w.size() != 2 || !kKeyKinds.count(w[1])) fail("keys takes list, ids, names, two or zero");
+      if (w.size() != 2 || !kKeyKinds.count(w[1])) fail("keys takes list, ids, names, two, zero or bank");
       else d.keys = w[1];
     } else if (dir == "keyref") {
       if (w.size() != 2) fail("keyref takes one target");
@@ -287,6 +288,7 @@ struct Run {
   desk::StringBank bank;
   std::vector<std::string>& failures;
   std::vector<std::string>& dangling;  // "WHERE = VALUE" of references that do not resolve, then ": no ..."
+  const Value* record_ = nullptr;      // the record whose value is being checked
 
   // Every record of a dataset with its key path (inner records of two-level datasets).
   void EachRecord(const Dataset& ds, const std::function<void(const std::string&, const Value&)>& f) const {
@@ -324,6 +326,7 @@ struct Run {
     if (t == "@sound") return "sound name";
     if (t == "@effect") return "effect path";
     if (t == "@equiptype") return "equipment type";
+    if (t == "@careerclip") return "clip of the career's model family";
     return t;
   }
 
@@ -360,6 +363,7 @@ struct Run {
       return std::all_of(v.as_text().begin(), v.as_text().end(),
                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
     }
+    if (target == "@careerclip") return CareerClip(v);
     if (target == "@effect") {
       if (!v.is_text()) return false;
       const std::string& s = v.as_text();
@@ -374,7 +378,68 @@ struct Run {
     return keys->count(ValueText(v)) > 0;
   }
 
+  // A clip name that a bank model of the record's career family lists: the family is N of the career's body
+  // model "player_N_1" (player_desc `base_model_3`), the bank's models of that family lie in "player_N/".
+  bool CareerClip(const Value& clip) {
+    const Value& career = record_ ? record_->as_table()->get("profession") : Value();
+    auto desc = datasets.find("player_desc");
+    auto bank = datasets.find("RoleAnimEventBank");
+    if (!clip.is_text() || !career.is_number() || desc == datasets.end() || !desc->second.loaded ||
+        bank == datasets.end() || !bank->second.loaded)
+      return false;
+    const Value& row = desc->second.table.as_table()->get(career);
+    const Value& body = row.is_table() ? row.as_table()->get("base_model_3") : Value();
+    if (!body.is_text() || !body.as_text().ends_with("_1")) return false;
+    std::string folder = body.as_text().substr(0, body.as_text().size() - 2) + "/";
+    for (const auto& [key, clips] : ReadModelClips(bank->second.table))
+      if (key.starts_with(folder) && clips.count(clip.as_text())) return true;
+    return false;
+  }
+
+  // The role animation event bank: its four fields, every event with a text `func`, and every clip index a
+  // model names with its clip file.
+  void CheckAnimBank(const std::string& name, const dataset::Table& t) {
+    auto fail = [&](const std::string& m) { failures.push_back(m); };
+    EachTopLevel(t, [&](const Value& key, const Value&) {
+      std::string k = PlainKey(key);
+      if (k != "root" && k != "models" && k != "animationFiles" && k != "animationEvents")
+        fail(name + KeyText(key) + ": not a field of the bank");
+    });
+    if (!t.get("root").is_text()) fail(name + ".root: not a text");
+    const Value& models = t.get("models");
+    const Value& files = t.get("animationFiles");
+    const Value& events = t.get("animationEvents");
+    for (const char* field : {"models", "animationFiles", "animationEvents"})
+      if (!t.get(field).is_table()) fail(name + "." + field + ": not a table");
+    if (!models.is_table() || !files.is_table() || !events.is_table()) return;
+    EachEntry(*files.as_table(), [&](const Value& index, const Value& file) {
+      if (!file.is_text()) fail(name + ".animationFiles" + KeyText(index) + ": not a text");
+    });
+    EachEntry(*events.as_table(), [&](const Value& index, const Value& list) {
+      std::string at = name + ".animationEvents" + KeyText(index);
+      if (!list.is_table()) return fail(at + ": not a list");
+      EachEntry(*list.as_table(), [&](const Value& pos, const Value& event) {
+        if (!event.is_table() || !event.as_table()->get("func").is_text()) fail(at + KeyText(pos) + ": an event without a text func");
+      });
+    });
+    EachEntry(*models.as_table(), [&](const Value& key, const Value& model) {
+      std::string at = name + ".models" + KeyText(key);
+      if (!key.is_text()) return fail(at + ": a model key is a text");
+      if (!model.is_table()) return fail(at + ": not a model record");
+      const Value& ids = model.as_table()->get("animIds");
+      if (!ids.is_table()) return fail(at + ": no animIds (a model without clips belongs in a test fixture)");
+      EachEntry(*ids.as_table(), [&](const Value& clip, const Value& index) {
+        std::string where = at + ".animIds." + PlainKey(clip);
+        if (!index.is_number() || !dataset::IsIntegerKey(index.as_number()) || index.as_number() < 1)
+          return fail(where + " = " + ValueText(index) + ": a clip index is a whole number, 1 or more");
+        if (!files.as_table()->has(index))
+          dangling.push_back(where + " = " + ValueText(index) + ": no animationFiles entry " + ValueText(index));
+      });
+    });
+  }
+
   void Value_(const ColumnDecl& c, const Where& at, const Value& v, const Value& record) {
+    record_ = &record;
     std::string where = at.Text();
     auto bad = [&](const std::string& what) { failures.push_back(where + " = " + ValueText(v) + ": " + what); };
     bool check_ref = !c.refs.empty();
@@ -480,6 +545,7 @@ struct Run {
     auto fail = [&](const std::string& m) { failures.push_back(m); };
     for (const char* reserved : {"__name", "__sourcefile"})
       if (t.has(Value(reserved))) fail(name + "." + reserved + ": a reserved field at the top level");
+    if (d.keys == "bank") return CheckAnimBank(name, t);
 
     // Key kind.
     EachTopLevel(t, [&](const Value& key, const Value& rec) {

@@ -54,6 +54,22 @@ class Fixture {
          "local runepool = \n{\n    [1] = {\n        [5] = {\n            Weight = 60,\n        },\n"
          "        [7] = {\n            Weight = 40,\n        },\n    },\n"
          "    [55000] = {\n        [5] = {\n        },\n    },\n}\nreturn runepool\n");
+    Data("player_desc", "local player_desc = \n{\n    {\n        base_model_3 = \"player_4_1\",\n    },\n}\nreturn player_desc\n");
+    Data("RoleAnimEventBank",
+         "local bank = {\n    root = \"Prefab/role\",\n    models = {\n        [\"player_4/player_4_1\"] = {\n"
+         "            animIds = {\n                cast = 2,\n                hit = 1,\n            },\n        },\n    },\n"
+         "    animationFiles = {\n        [1] = \"player_4@hit\",\n        [2] = \"player_4@cast\",\n    },\n"
+         "    animationEvents = {\n        [2] = {\n            {\n                func = \"Missile\",\n            },\n"
+         "        },\n    },\n}\n"
+         "package.loaded[\"RoleAnimEventTool\"] = nil\nlocal RoleAnimEventTool = require(\"RoleAnimEventTool\")\n"
+         "bank = RoleAnimEventTool.check(bank)\nreturn bank\n");
+    Data("partner_animation",
+         "local partner_animation = \n{\n    [1] =\n    {\n    profession = 1,\n    anima = \"cast\",\n    number = 3,\n"
+         "    all = 9\n    }\n}\nreturn partner_animation\n");
+    Decl("player_desc", "keys list\ncolumn base_model_3 text\n");
+    Decl("RoleAnimEventBank", "keys bank\nlayout code\n");
+    Decl("partner_animation", "keys ids\nlayout upstream\ncolumn profession int ref player_desc\n"
+                              "column anima text ref @careerclip\ncolumn number int\ncolumn all int\n");
     Decl("item", "keys ids\ncolumn name textref\n");
     Decl("equipment", "keys ids\ncolumn SubType int\n");
     Decl("drop",
@@ -138,6 +154,16 @@ TEST(DataRules, EachMutationGivesExactlyItsMessage) {
        "equipment[30001].SubType = \"a\": a string, not a number"},
       {"an unknown shape in a declaration", [](Fixture& f) { f.Decl("treasure", "keys list\n\ncolumn bands band\n"); },
        "decl/CHS/treasure.decl:3: unknown shape 'band'"},
+      {"a clip index without its clip file", [](Fixture& f) { f.Edit("RoleAnimEventBank", "cast = 2", "cast = 3"); },
+       "RoleAnimEventBank.models[\"player_4/player_4_1\"].animIds.cast = 3: no animationFiles entry 3"},
+      {"an event without a text func", [](Fixture& f) { f.Edit("RoleAnimEventBank", "func = \"Missile\"", "func = 2"); },
+       "RoleAnimEventBank.animationEvents[2][1]: an event without a text func"},
+      {"a clip that no model of the career's family lists",
+       [](Fixture& f) { f.Edit("partner_animation", "\"cast\"", "\"walk\""); },
+       "partner_animation[1].anima = \"walk\": no clip of the career's model family walk"},
+      {"a career whose body model names no family of the bank",
+       [](Fixture& f) { f.Edit("player_desc", "player_4_1", "player_5_1"); },
+       "partner_animation[1].anima = \"cast\": no clip of the career's model family cast"},
       {"a reserved field at the top level",
        [](Fixture& f) { f.Edit("equipment", "    [30001] = {", "    __name = \"equipment\",\n    [30001] = {"); },
        "equipment.__name: a reserved field at the top level"},
