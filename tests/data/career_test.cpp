@@ -130,6 +130,23 @@ TEST(PlayerDesc, CareersPointAtTheirChainsAndAttributes) {
   }
 }
 
+// The gear lists name equipment templates that the career itself wears (the shared fourth piece: every
+// career); the template says so, the id never does (career 6 starts in 50xxx gear).
+TEST(PlayerDesc, GearListsNameTemplatesOfTheCareer) {
+  Value desc = LoadedDataset("player_desc");
+  Value equipment = LoadedDataset("equipment");
+  for (int c = 1; c <= 6; ++c) {
+    for (const char* list : {".Equip", ".model"}) {
+      for (double id : Numbers(desc, Key(c) + list)) {
+        SCOPED_TRACE("career " + std::to_string(c) + list + " " + std::to_string(static_cast<int>(id)));
+        std::string piece = Key(static_cast<int>(id));
+        ASSERT_TRUE(At(equipment, piece).is_table());
+        EXPECT_EQ(Num(equipment, piece + ".Class"), id == 31260 ? 0 : c);
+      }
+    }
+  }
+}
+
 TEST(PlayerDesc, TheFirstRecordNamesEveryColumn) {
   Value t = LoadedDataset("player_desc");
   const Value& first = t.as_table()->array()[0];

@@ -2,6 +2,7 @@
 // RemoveSkillAffix hold every given record, and their rules hold over every record.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ TEST(Buff, EveryRecordFollowsThePropertyRulesAndNamesNoOtherEffect) {
       double e1 = Num(e, "[1]"), e2 = Num(e, "[2]"), id = Num(e, "[3]"), e5 = Num(e, "[5]");
       EXPECT_TRUE(e1 == 1 || e1 == 2);
       EXPECT_TRUE(e2 == 0 || e2 == 1);
+      // e2 splits like a PropBonus mode: 1 on a fraction, 0 on a whole amount.
+      double value = Num(e, "[4]");
+      EXPECT_EQ(e2 == 1, value != std::floor(value)) << id << " " << value;
       EXPECT_TRUE(e5 == 0 || (e5 == 1 && e1 == 2)) << "e5 is 1 only with e1 2";
       EXPECT_TRUE(id >= 1 && id <= 114) << id;
     }

@@ -339,7 +339,13 @@ TEST(EquipmentTemplates, RulesOverEveryRecord) {
   columns.insert("SubType");
   for (const auto& [id, r] : Records(equipment)) {
     SCOPED_TRACE("equipment " + std::to_string(id));
-    for (const auto& [k, v] : r.as_table()->entries()) EXPECT_TRUE(columns.count(k.as_text())) << k.as_text();
+    for (const auto& [k, v] : r.as_table()->entries()) {
+      EXPECT_TRUE(columns.count(k.as_text())) << k.as_text();
+      // Sparse after the first record: {0, 0} and {223, 0} are values, a bare default is not.
+      if (id != 30001) {
+        EXPECT_TRUE(Canon(v) != "0" && Canon(v) != "\"\"" && Canon(v) != "{}") << k.as_text() << " holds its default";
+      }
+    }
     double type = Num(r, "Type");
     EXPECT_TRUE(type >= 0 && type <= 7 && type == static_cast<int>(type)) << type;
     double career = Num(r, "Class");
