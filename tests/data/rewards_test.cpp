@@ -306,6 +306,13 @@ TEST(RewardTables, AchievementsAndCollections) {
   EXPECT_EQ(Canon(At(coll, "[3].describe")), "\"@239613\"");
   EXPECT_EQ(At(coll, "[2].describe"), At(maps, "[2].desc"));
   EXPECT_EQ(At(coll, "[3].describe"), At(maps, "[3].desc"));
+  // Collections 4 to 7 name the rift maps: the same text as the rift row of the same key, so one slot.
+  Value rifts = LoadedDataset("rift");
+  for (int key = 4; key <= 7; ++key) {
+    const std::string path = "[" + std::to_string(key) + "]";
+    EXPECT_EQ(At(coll, path + ".describe"), At(rifts, path + ".desc1")) << key;
+    EXPECT_TRUE(At(coll, path + ".describe").is_text()) << key;
+  }
   EXPECT_FALSE(ach.as_table()->has(Value(405)));
 }
 
