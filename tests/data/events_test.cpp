@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/file_checks.h"
+#include "data/live_ops_rows.h"
 #include "data/sample_data.h"
 #include "data/world_data.h"
 #include "dataset/parser.h"
@@ -893,6 +894,31 @@ TEST(Ladder, RankTexts) {
     ASSERT_TRUE(std::holds_alternative<std::string>(r)) << bad;
     EXPECT_NE(std::get<std::string>(r).find("\"" + std::string(bad) + "\""), std::string::npos) << bad;
   }
+}
+
+// ----------------------------------------------------------------------------------------------------------
+// Reader classes
+
+TEST(EventTables, ReaderClassesAsTheExportListGivesThem) {
+  ExpectExportRows({{"chaos", 1, "Chaos", true, false},
+                    {"fumo_bidding", 1, "Fumo_bidding", true, false},
+                    {"escort_event", 1, "EscortEvent", true, false},
+                    {"ladder_1v1_reward", 1, "Ladder_1v1_reward", true, false},
+                    {"ladder_item", 1, "Ladder_item", true, false}});
+  for (const char* unread : {"darkness", "goblin", "goddess", "arena", "demonBattleID", "demonBattleLoc", "demonreward",
+                             "escort_monster", "rift", "rift_rand", "ladder_1v1", "ladder_1v1_rand"})
+    ExpectExportRows({{unread, 0, "", true, false}});
+  // A band's record lies one level under its first rank: the class has the id and no column member.
+  const std::string reward = ReaderClassText("ladder_1v1_reward");
+  EXPECT_NE(reward.find("m_id"), std::string::npos);
+  for (const char* column : {"m_normal", "m_extra", "m_item"}) EXPECT_EQ(reward.find(column), std::string::npos) << column;
+  EXPECT_NE(ReaderClassText("ladder_item").find("private string m_rank"), std::string::npos);
+  const std::string escort = ReaderClassText("escort_event");
+  EXPECT_NE(escort.find("private int m_event_num = 0;"), std::string::npos);
+  EXPECT_NE(escort.find("onLoadComplexField_event"), std::string::npos);
+  for (const char* hook : {"monsterIdList", "posList"})
+    EXPECT_NE(ReaderClassText("chaos").find(std::string("onLoadComplexField_") + hook), std::string::npos) << hook;
+  EXPECT_NE(ReaderClassText("fumo_bidding").find("onLoadComplexField_itemid"), std::string::npos);
 }
 
 }  // namespace
