@@ -329,6 +329,12 @@ TEST(GuildTables, HomeTasksSkillsWineAndSupplies) {
     }
     EXPECT_EQ(world::Text(r, "exp_all"), formula + "&\"}\"");  // names its own row's cells
     EXPECT_GE(Num(r, "once_drink_benefity_exp"), previous_benefit);
+    if (key > 6 && key < 100) {
+      // Ours: the geometric curve from 1 at key 6 to key 100's value, rounded to whole numbers.
+      const double top[] = {10000, 20000, 30000, 40000, 50000, 60000};
+      for (int q = 0; q < 6; ++q) EXPECT_EQ(exp[q], std::floor(std::pow(top[q], (key - 6) / 94.0) + 0.5)) << q + 1;
+      EXPECT_EQ(Num(r, "once_drink_benefity_exp"), std::floor(std::pow(100000.0, (key - 6) / 94.0) + 0.5));
+    }
     EXPECT_EQ(Num(r, "dringk_number"), 30);
     EXPECT_EQ(Num(r, "once_time"), 3000);
     previous = exp;
