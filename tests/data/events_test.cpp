@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/file_checks.h"
+#include "data/live_ops_rows.h"
 #include "data/sample_data.h"
 #include "data/world_data.h"
 #include "dataset/parser.h"
@@ -537,21 +538,26 @@ TEST(DemonBattle, VariantsAndSpawnBands) {
   ASSERT_EQ(world::Keys(variants), world::Ids({{1, 3}}));
   struct Variant {
     int key;
-    Pairs first_wave, bosses;
-    std::size_t waves;
+    Pairs waves, bosses;
   } given[] = {
-      {1, {{664, 664, 664, 665, 665}}, {{669}, {675}}, 6},
-      {2, {{676, 677, 676, 677, 676}}, {{681}, {689}}, 6},
-      {3, {{700, 700, 701, 701, 700}}, {{715}, {716}, {717}, {718}}, 9},
+      {1,
+       {{664, 664, 664, 665, 665}, {666, 667, 666, 667, 666}, {667, 667, 668, 668, 667}, {670, 671, 670, 670, 671},
+        {672, 672, 672, 673, 673}, {673, 673, 674, 674, 674}},
+       {{669}, {675}}},
+      {2,
+       {{676, 677, 676, 677, 676}, {678, 679, 678, 679, 679}, {679, 680, 680, 680, 679}, {682, 682, 683, 683, 682},
+        {684, 684, 684, 685, 685}, {685, 686, 686, 686, 685}},
+       {{681}, {689}}},
+      {3,
+       {{700, 700, 701, 701, 700}, {702, 702, 703, 703, 703}, {703, 704, 704, 704, 704}, {705, 705, 706, 706, 706},
+        {707, 707, 707, 708, 708}, {709, 708, 709, 708, 709}, {710, 710, 710, 711, 711}, {712, 712, 712, 712, 713},
+        {713, 713, 714, 714, 714}},
+       {{715}, {716}, {717}, {718}}},
   };
   for (const Variant& v : given) {
-    Pairs waves = Tuples(variants.at(v.key), "Monster");
-    EXPECT_EQ(waves.size(), v.waves) << v.key;
-    EXPECT_EQ(waves.front(), v.first_wave.front()) << v.key;
+    EXPECT_EQ(Tuples(variants.at(v.key), "Monster"), v.waves) << v.key;
     EXPECT_EQ(Tuples(variants.at(v.key), "Boss"), v.bosses) << v.key;
   }
-  EXPECT_EQ(Tuples(variants.at(3), "Monster").back(), (std::vector<double>{713, 713, 714, 714, 714}));
-  EXPECT_EQ(Tuples(variants.at(2), "Monster")[3], (std::vector<double>{682, 682, 683, 683, 682}));
   // Every wave list holds five entries of two kinds with adjacent ids.
   for (const auto& [key, row] : variants)
     for (const auto& wave : Tuples(row, "Monster")) {
@@ -564,12 +570,16 @@ TEST(DemonBattle, VariantsAndSpawnBands) {
   std::map<int, Value> bands = Records(LoadedDataset("demonBattleLoc"));
   ASSERT_EQ(world::Keys(bands), world::Ids({{1, 5}}));
   const double turns[] = {5, 10, 15, 20, 10000};
-  EXPECT_EQ(Tuples(bands.at(1), "MonsterLoc"), (Pairs{{35, 48}, {36, 35}, {38, 22}}));
-  EXPECT_EQ(Tuples(bands.at(5), "MonsterLoc"),
-            (Pairs{{26, 46}, {26, 24}, {38, 50}, {38, 35}, {38, 20}, {48, 46}, {48, 22}}));
-  EXPECT_EQ(Tuples(bands.at(3), "MonsterLoc")[4], (std::vector<double>{39, 35}));
+  const Pairs points[] = {
+      {{35, 48}, {36, 35}, {38, 22}},
+      {{29, 47}, {28, 24}, {43, 48}, {42, 22}},
+      {{28, 47}, {27, 23}, {43, 49}, {41, 21}, {39, 35}},
+      {{26, 49}, {28, 36}, {27, 22}, {41, 50}, {40, 35}, {41, 22}},
+      {{26, 46}, {26, 24}, {38, 50}, {38, 35}, {38, 20}, {48, 46}, {48, 22}},
+  };
   for (const auto& [key, row] : bands) {
     EXPECT_EQ(Num(row, "Turns"), turns[key - 1]);
+    EXPECT_EQ(Tuples(row, "MonsterLoc"), points[key - 1]) << key;
     EXPECT_EQ(Tuples(row, "MonsterLoc").size(), key + 2u) << key;           // one more point each band
     EXPECT_EQ(List(row, "BossLoc"), (std::vector<double>{50, 34})) << key;  // one pair, not a list of pairs
     if (key > 1) {
@@ -893,6 +903,31 @@ TEST(Ladder, RankTexts) {
     ASSERT_TRUE(std::holds_alternative<std::string>(r)) << bad;
     EXPECT_NE(std::get<std::string>(r).find("\"" + std::string(bad) + "\""), std::string::npos) << bad;
   }
+}
+
+// ----------------------------------------------------------------------------------------------------------
+// Reader classes
+
+TEST(EventTables, ReaderClassesAsTheExportListGivesThem) {
+  ExpectExportRows({{"chaos", 1, "Chaos", true, false},
+                    {"fumo_bidding", 1, "Fumo_bidding", true, false},
+                    {"escort_event", 1, "EscortEvent", true, false},
+                    {"ladder_1v1_reward", 1, "Ladder_1v1_reward", true, false},
+                    {"ladder_item", 1, "Ladder_item", true, false}});
+  for (const char* unread : {"darkness", "goblin", "goddess", "arena", "demonBattleID", "demonBattleLoc", "demonreward",
+                             "escort_monster", "rift", "rift_rand", "ladder_1v1", "ladder_1v1_rand"})
+    ExpectExportRows({{unread, 0, "", true, false}});
+  // A band's record lies one level under its first rank: the class has the id and no column member.
+  const std::string reward = ReaderClassText("ladder_1v1_reward");
+  EXPECT_NE(reward.find("m_id"), std::string::npos);
+  for (const char* column : {"m_normal", "m_extra", "m_item"}) EXPECT_EQ(reward.find(column), std::string::npos) << column;
+  EXPECT_NE(ReaderClassText("ladder_item").find("private string m_rank"), std::string::npos);
+  const std::string escort = ReaderClassText("escort_event");
+  EXPECT_NE(escort.find("private int m_event_num = 0;"), std::string::npos);
+  EXPECT_NE(escort.find("onLoadComplexField_event"), std::string::npos);
+  for (const char* hook : {"monsterIdList", "posList"})
+    EXPECT_NE(ReaderClassText("chaos").find(std::string("onLoadComplexField_") + hook), std::string::npos) << hook;
+  EXPECT_NE(ReaderClassText("fumo_bidding").find("onLoadComplexField_itemid"), std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "file_checks.h"
+#include "live_ops_rows.h"
 #include "social_rules.h"
 #include "world_data.h"
 
@@ -328,6 +329,12 @@ TEST(GuildTables, HomeTasksSkillsWineAndSupplies) {
     }
     EXPECT_EQ(world::Text(r, "exp_all"), formula + "&\"}\"");  // names its own row's cells
     EXPECT_GE(Num(r, "once_drink_benefity_exp"), previous_benefit);
+    if (key > 6 && key < 100) {
+      // Ours: the geometric curve from 1 at key 6 to key 100's value, rounded to whole numbers.
+      const double top[] = {10000, 20000, 30000, 40000, 50000, 60000};
+      for (int q = 0; q < 6; ++q) EXPECT_EQ(exp[q], std::floor(std::pow(top[q], (key - 6) / 94.0) + 0.5)) << q + 1;
+      EXPECT_EQ(Num(r, "once_drink_benefity_exp"), std::floor(std::pow(100000.0, (key - 6) / 94.0) + 0.5));
+    }
     EXPECT_EQ(Num(r, "dringk_number"), 30);
     EXPECT_EQ(Num(r, "once_time"), 3000);
     previous = exp;
@@ -476,6 +483,27 @@ TEST(GuildRules, BandsAndRankingGifts) {
   ASSERT_EQ(parsed.status, dataset::ParseStatus::Ok) << parsed.error;
   EXPECT_EQ(social::BandElement(parsed.value, "gift1", 20), 7);
   EXPECT_EQ(social::BandElement(parsed.value, "gift1", 45), std::nullopt);
+}
+
+TEST(GuildTables, ReaderClassesAsTheExportListGivesThem) {
+  ExpectExportRows({{"guild_technology_tree", 1, "GuildTechTree", true, false},
+                    {"guild_winebottle", 1, "GuildWineBottle", true, false},
+                    {"guildbuff", 1, "GuildBuff", true, false},
+                    {"guildhome_task", 1, "GuildhomeTask", true, false},
+                    {"guildskill", 1, "GuildSkill", true, false},
+                    {"guildsupplies", 1, "guildSupplies", true, false},
+                    {"guild", 0, "", true, false},
+                    {"guild_reward", 0, "", true, false},
+                    {"guild_technology_tree_effect", 0, "", true, false}});
+  // A node's levels are keyed by number: the class carries the node id and no column member.
+  const std::string tree = ReaderClassText("guild_technology_tree");
+  EXPECT_NE(tree.find("m_id"), std::string::npos);
+  for (const char* column : {"m_consume", "m_icon", "m_open_condition"}) EXPECT_EQ(tree.find(column), std::string::npos) << column;
+  const std::string wine = ReaderClassText("guild_winebottle");
+  EXPECT_NE(wine.find("private string m_exp_all"), std::string::npos);  // a text, never evaluated
+  EXPECT_NE(wine.find("onLoadComplexField_once_drink_exp"), std::string::npos);
+  for (const char* hook : {"skilllearn", "skillproperty"})
+    EXPECT_NE(ReaderClassText("guildskill").find(std::string("onLoadComplexField_") + hook), std::string::npos) << hook;
 }
 
 }  // namespace

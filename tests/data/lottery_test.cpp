@@ -10,7 +10,6 @@
 
 #include "file_checks.h"
 #include "live_ops_rows.h"
-#include "file_checks.h"
 #include "world_data.h"
 
 namespace shipdata::data_test::lottery {
@@ -228,6 +227,42 @@ TEST(Divine, GivenMembersAndTheGroups) {
   EXPECT_EQ(pools[1].pool_weight, 10000);
   EXPECT_EQ(pools[5].pool_weight, 10);
   for (const auto& [group, pool] : pools) EXPECT_GT(pool.total, 0) << group;
+}
+
+// The members the table leaves open follow one rule: the groups' bounds and pool weights, and the given
+// members' items taken in a cycle by member key, one of each, bound, without cap or cost.
+TEST(Divine, TheMembersOfOursFollowOneRule) {
+  Value divine = LoadedDataset("divine");
+  const double items[10] = {72, 129, 201, 222, 223, 224, 225, 270, 1807, 9354};
+  struct Group {
+    double group, first, last, pool_weight, weight;
+  } groups[] = {{1, 1, 16, 10000, 10000},
+                {2, 17, 95, 1000, 10000},
+                {3, 96, 174, 100, 10000},
+                {4, 175, 244, 50, 10000},
+                {5, 245, 584, 10, 100}};
+  std::size_t ours = 0;
+  for (const InnerRow& row : InnerRows(divine)) {
+    const Group* g = nullptr;
+    for (const Group& candidate : groups)
+      if (row.inner >= candidate.first && row.inner <= candidate.last) g = &candidate;
+    ASSERT_NE(g, nullptr) << row.inner;
+    const std::string at = "divine[" + std::to_string(static_cast<int>(row.outer)) + "][" +
+                           std::to_string(static_cast<int>(row.inner)) + "]";
+    EXPECT_EQ(row.outer, g->group) << at;
+    EXPECT_EQ(Num(row.record, "Pool_weight"), g->pool_weight) << at;
+    if (row.inner <= 8 || row.inner == 245 || row.inner == 584) continue;  // given
+    ++ours;
+    EXPECT_EQ(Num(row.record, "Item_id"), items[static_cast<int>(row.inner - 1) % 10]) << at;
+    EXPECT_EQ(Num(row.record, "Item_number"), 1) << at;
+    EXPECT_EQ(Num(row.record, "Item_weight"), g->weight) << at;
+    EXPECT_EQ(Num(row.record, "Pool_times_perday"), -1) << at;
+    EXPECT_EQ(Num(row.record, "Is_binded"), 1) << at;
+    for (const char* zero :
+         {"Need_brodcast", "Need_onboard", "Is_flash", "Is_record", "own_counts_open", "sever_counts_open"})
+      EXPECT_EQ(Num(row.record, zero), 0) << at << "." << zero;
+  }
+  EXPECT_EQ(ours, 574u);
 }
 
 TEST(DrawTables, ReaderClasses) {

@@ -5,6 +5,7 @@
 // narrowed to one career as the host does it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -382,9 +383,8 @@ TEST(MonthCard, KeyIsLevelAndTheStages) {
     ASSERT_EQ(s1.size(), 2u) << level;
     EXPECT_EQ(s1[1], (Entry{2004, 1, 0, 0})) << level;
     EXPECT_EQ(s1[0].item, 902) << level;
-    if (level <= 12) {
-      EXPECT_EQ(s1[0].count, level + 4) << level;
-    }
+    // Given at 1-12 (level + 4) and 119 (28); the levels between run the rule on until it meets 28.
+    EXPECT_EQ(s1[0].count, std::min(level + 4, 28)) << level;
   }
   EXPECT_EQ(Entries(At(card, "[1].stage1"))[0].count, 5);
   EXPECT_EQ(Entries(At(card, "[12].stage1"))[0].count, 16);

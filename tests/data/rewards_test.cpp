@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file_checks.h"
+#include "live_ops_rows.h"
 #include "social_rules.h"
 #include "world_data.h"
 
@@ -306,7 +307,37 @@ TEST(RewardTables, AchievementsAndCollections) {
   EXPECT_EQ(Canon(At(coll, "[3].describe")), "\"@239613\"");
   EXPECT_EQ(At(coll, "[2].describe"), At(maps, "[2].desc"));
   EXPECT_EQ(At(coll, "[3].describe"), At(maps, "[3].desc"));
+  // Collections 4 to 7 name the rift maps: the same text as the rift row of the same key, so one slot.
+  Value rifts = LoadedDataset("rift");
+  for (int key = 4; key <= 7; ++key) {
+    const std::string path = "[" + std::to_string(key) + "]";
+    EXPECT_EQ(At(coll, path + ".describe"), At(rifts, path + ".desc1")) << key;
+    EXPECT_TRUE(At(coll, path + ".describe").is_text()) << key;
+  }
   EXPECT_FALSE(ach.as_table()->has(Value(405)));
+}
+
+TEST(RewardTables, ReaderClassesAsTheExportListGivesThem) {
+  ExpectExportRows({{"level_reward", 1, "LevelReward", true, false},
+                    {"online_reward", 1, "OnlineReward", true, false},
+                    {"monthly_signinaward", 1, "MonthlySigninaward", true, false},
+                    {"severday_task", 1, "Severday_task", true, false},
+                    {"achievement", 1, "Achievement", true, false},
+                    {"achievecollection", 1, "Achievecollection", true, false}});
+  // The first records name every slot column, so the classes carry all fifteen.
+  for (const char* name : {"level_reward", "online_reward"}) {
+    const std::string cls = ReaderClassText(name);
+    for (int k = 1; k <= 5; ++k)
+      for (const char* c : {"item", "num", "tpye"})
+        EXPECT_NE(cls.find("private int m_" + std::string(c) + std::to_string(k) + " = 0;"), std::string::npos)
+            << name << " " << c << k;
+  }
+  // A month's entries are keyed by day count: the class carries the month id and no column member.
+  const std::string month = ReaderClassText("monthly_signinaward");
+  EXPECT_NE(month.find("m_id"), std::string::npos);
+  EXPECT_EQ(month.find("m_item1"), std::string::npos);
+  for (const char* hook : {"reward", "titleid", "goal_kill"})
+    EXPECT_NE(ReaderClassText("achievement").find(std::string("onLoadComplexField_") + hook), std::string::npos) << hook;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ local achievecollection =
     },
     [4] = {
         achieveid = 403,
-        describe = "收集图鉴四说明",
+        describe = "地图四号",
         drop = 300,
         items = {
             5016,
@@ -57,7 +57,7 @@ local achievecollection =
     },
     [5] = {
         achieveid = 404,
-        describe = "收集图鉴五说明",
+        describe = "地图五号",
         drop = 300,
         items = {
             5024,
@@ -73,7 +73,7 @@ local achievecollection =
     },
     [6] = {
         achieveid = 406,
-        describe = "收集图鉴六说明",
+        describe = "地图六号",
         drop = 300,
         items = {
             5030,
@@ -92,7 +92,7 @@ local achievecollection =
     },
     [7] = {
         achieveid = 407,
-        describe = "收集图鉴七说明",
+        describe = "地图七号",
         drop = 300,
         items = {
             5039,
