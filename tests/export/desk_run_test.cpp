@@ -165,13 +165,16 @@ bool HoldsRawText(const Value& v) {
 }
 
 // A record field of the dataset that holds a raw display text: such a field becomes a decoded member of the
-// class. A two-level dataset's groups hold records, not fields, so its class has no members to decode.
-bool HasRawTextField(const Value& dataset) {
+// class. A two-level dataset's groups hold records, not fields, so its class has no members to decode. The
+// columns the export trims first never reach the class.
+bool HasRawTextField(const Value& dataset, const std::vector<std::string>& trimmed) {
   if (!dataset.is_table()) return false;
-  auto field_holds = [](const Value& record) {
+  auto field_holds = [&](const Value& record) {
     if (!record.is_table()) return false;
     for (const auto& [k, x] : record.as_table()->entries())
-      if (k.is_text() && x.is_text() && HoldsRawText(x)) return true;
+      if (k.is_text() && x.is_text() && HoldsRawText(x) &&
+          std::find(trimmed.begin(), trimmed.end(), k.as_text()) == trimmed.end())
+        return true;
     return false;
   };
   for (const Value& r : dataset.as_table()->array())
@@ -189,7 +192,7 @@ TEST(DeskRun, ASecondRunChangesNoFile) {
   std::set<std::string> relocalized;
   for (const desk::ExportCall& call : desk::ExportList())
     if (call.dataset != "offstringlogin" && call.dataset != "offstringingame" &&
-        HasRawTextField(ReadDataset(copy.area() / (call.dataset + ".lua"))))
+        HasRawTextField(ReadDataset(copy.area() / (call.dataset + ".lua")), call.trimmed_columns))
       relocalized.insert("Assets/Plugins/Database/" + call.class_name + ".cs");
 
   ASSERT_EQ(Export(copy).exit_code, 0);
