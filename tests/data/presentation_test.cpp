@@ -175,6 +175,32 @@ TEST(Presets, FeedbackCategoriesAndTheirClass) {
   EXPECT_NE(ReaderClassText("UserFeedbackType").find("DataCacheLit<int, UserFeedbackType>"), std::string::npos);
 }
 
+TEST(Presets, TheExportListReadsTheTablesAsTheyAreMeant) {
+  struct Expected { const char* dataset; const char* class_name; bool contain_id, need_cache, gc_cache; };
+  const std::vector<Expected> expected = {
+      {"EventSoundCfg", "EventSoundCfg", true, true, false}, {"UiSoundCfg", "UiSoundCfg", true, true, false},
+      {"camera_shake", "CameraShake", true, true, false}, {"UserFeedbackType", "UserFeedbackType", true, true, true},
+      {"help", "HelpText", true, true, false}, {"PanelHelp", "PanelHelp", true, true, false},
+      {"guide", "Guide", true, true, false}, {"Accessresources", "Accessresources", true, true, false},
+      {"ImprovePower", "ImprovePower", true, true, false}, {"Notification", "Notification", true, true, false},
+      {"mainMenu", "MainMenu", true, true, true}, {"newplayer_Story", "Newplayer_Story", true, true, false},
+      {"serverstrings", "ServerStrings", true, true, false}, {"rndname", "RndName", false, false, false},
+      {"offstringingame", "Offstringingame", false, true, false}, {"offstringlogin", "Offstringlogin", true, true, false}};
+  for (const Expected& e : expected) {
+    int calls = 0;
+    for (const desk::ExportCall& call : desk::ExportList()) {
+      if (call.dataset != e.dataset) continue;
+      ++calls;
+      EXPECT_EQ(call.class_name, e.class_name) << e.dataset;
+      EXPECT_EQ(call.contain_id, e.contain_id) << e.dataset;
+      EXPECT_EQ(call.need_cache, e.need_cache) << e.dataset;
+      EXPECT_EQ(call.gc_cache, e.gc_cache) << e.dataset;
+      EXPECT_EQ(call.trimmed_columns.empty(), std::string(e.dataset) != "guide") << e.dataset;
+    }
+    EXPECT_EQ(calls, 1) << e.dataset;
+  }
+}
+
 // ---- Help, guide and menu texts
 
 const std::vector<std::string> kTopics = {

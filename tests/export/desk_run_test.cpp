@@ -76,6 +76,8 @@ TEST(DeskRun, OnTheSampleClient) {
     if (t.as_table()->has(Value(0))) with_key_zero.insert(name);
   }
   std::map<std::string, std::string> arrived = Snapshot(copy.area());
+  const fs::path other_area = copy.root() / "Assets/Shipdata/Database/XMT";
+  std::map<std::string, std::string> other_arrived = Snapshot(other_area);
 
   testing::ToolRun run = Export(copy);
   ASSERT_EQ(run.exit_code, 0) << run.out;
@@ -93,6 +95,11 @@ TEST(DeskRun, OnTheSampleClient) {
       EXPECT_TRUE(shipped[rel] == bytes) << rel << " was rewritten";
     }
   }
+  // The word lists hold raw text, yet the pass never loads them; a run of one area leaves the others alone.
+  for (const char* rel : {"offstringingame.lua", "offstringlogin.lua"})
+    EXPECT_TRUE(shipped[rel] == arrived[rel]) << rel << " was rewritten";
+  EXPECT_FALSE(other_arrived.empty());
+  EXPECT_TRUE(Snapshot(other_area) == other_arrived) << "a run of CHS changed the XMT area";
 
   // The expected log was written from the message texts of the exporter, the loader, the generator and the
   // localization pass applied to the sample's datasets, not taken from a run. A placeholder replaced by its
