@@ -2,8 +2,12 @@
 // random names and the banned-word lists of both areas. Every file is read by the desk parser and by the VM.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <set>
@@ -545,6 +549,21 @@ TEST(ServerTexts, BannedWordListsOfBothAreas) {
     EXPECT_NE(cls->find("Dataset.DecodeFromUtf8( q.RawGetString( \"offstring\" ) )"), std::string::npos);
   EXPECT_EQ(ingame.find("private int m_id"), std::string::npos);
   EXPECT_NE(login.find("private int m_id = 0;"), std::string::npos);
+}
+
+// The shipped lists are the generator's output: a run into a scratch client writes the same bytes.
+TEST(ServerTexts, TheWordListsAreTheGeneratorsOutput) {
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("shipdata_wordlists_" + std::to_string(::getpid()));
+  for (const char* area : {"CHS", "XMT"}) std::filesystem::create_directories(scratch / "Assets/Shipdata/Database" / area);
+  const std::string command = "lua5.1 " SHIPDATA_SOURCE_DIR "/tools/gen_wordlists.lua " + scratch.string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  for (const char* area : {"CHS", "XMT"})
+    for (const char* name : {"offstringingame", "offstringlogin"}) {
+      auto made = ReadFile(scratch / "Assets/Shipdata/Database" / area / (std::string(name) + ".lua"));
+      EXPECT_TRUE(made && *made == DatasetFileText(name, area)) << area << "/" << name;
+    }
+  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace
