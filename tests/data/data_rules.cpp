@@ -36,6 +36,14 @@ struct ColumnDecl {
   std::string when_value;
 };
 
+// `link KEYS COLUMN TARGETS`: in the records KEYS, COLUMN names a value of one of the targets (a text shared
+// with another table, such as a help topic's text that is also an activity's name).
+struct LinkDecl {
+  std::vector<std::string> keys;
+  std::string column;
+  std::vector<std::string> refs;
+};
+
 struct PoolDecl {
   std::string weight;
   PoolKey by = PoolKey::Whole;
@@ -54,6 +62,7 @@ struct Decl {
   std::vector<ColumnDecl> columns;
   std::map<std::string, double> exceptions;  // column -> the first key from which records may hold it
   std::vector<PoolDecl> pools;
+  std::vector<LinkDecl> links;
 };
 
 const std::set<std::string> kShapes{"number",   "int",        "text",          "bool",     "textref",
@@ -185,6 +194,9 @@ Decl ReadDecl(const fs::path& path, const std::string& shown, std::vector<std::s
         }
       }
       if (ok) d.columns.push_back(std::move(c));
+    } else if (dir == "link") {
+      if (w.size() != 4) fail("link takes keys, a column and targets");
+      else d.links.push_back({Split(w[1], ','), w[2], Split(w[3], ',')});
     } else if (dir == "pool") {
       if (w.size() < 2) {
         fail("pool takes a weight column");
@@ -612,6 +624,21 @@ struct Run {
         if (!declared && !d.placeholder) fail(at.Text() + ": a column the declaration does not name");
       });
     });
+
+    for (const LinkDecl& l : d.links) {
+      for (const std::string& key : l.keys) {
+        char* end = nullptr;
+        double n = std::strtod(key.c_str(), &end);
+        Value k = d.keys == "names" || end == key.c_str() || *end ? Value(key) : Value(n);
+        const Value& rec = t.get(k);
+        Where at{name, KeyText(k), l.column};
+        if (!rec.is_table() || rec.as_table()->get(l.column).is_nil()) {
+          fail(at.Text() + ": linked, but no such value");
+          continue;
+        }
+        Reference(at.Text(), rec.as_table()->get(l.column), l.refs, {"0"});
+      }
+    }
 
     for (const PoolDecl& p : d.pools) {
       try {

@@ -167,6 +167,12 @@ TEST(DataRules, EachMutationGivesExactlyItsMessage) {
       {"a reserved field at the top level",
        [](Fixture& f) { f.Edit("equipment", "    [30001] = {", "    __name = \"equipment\",\n    [30001] = {"); },
        "equipment.__name: a reserved field at the top level"},
+      {"a linked text that the other table lacks",
+       [](Fixture& f) { f.Decl("item", "keys ids\ncolumn name textref\nlink 4200 name equipment.SubType\n"); },
+       "item[4200].name = \"@35039\": no equipment.SubType @35039"},
+      {"a link to a record that does not exist",
+       [](Fixture& f) { f.Decl("item", "keys ids\ncolumn name textref\nlink 4201 name item\n"); },
+       "item[4201].name: linked, but no such value"},
   };
   for (const Case& c : cases) {
     Fixture f;

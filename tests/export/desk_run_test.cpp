@@ -76,6 +76,8 @@ TEST(DeskRun, OnTheSampleClient) {
     if (t.as_table()->has(Value(0))) with_key_zero.insert(name);
   }
   std::map<std::string, std::string> arrived = Snapshot(copy.area());
+  const fs::path other_area = copy.root() / "Assets/Shipdata/Database/XMT";
+  std::map<std::string, std::string> other_arrived = Snapshot(other_area);
 
   testing::ToolRun run = Export(copy);
   ASSERT_EQ(run.exit_code, 0) << run.out;
@@ -93,6 +95,11 @@ TEST(DeskRun, OnTheSampleClient) {
       EXPECT_TRUE(shipped[rel] == bytes) << rel << " was rewritten";
     }
   }
+  // The word lists hold raw text, yet the pass never loads them; a run of one area leaves the others alone.
+  for (const char* rel : {"offstringingame.lua", "offstringlogin.lua"})
+    EXPECT_TRUE(shipped[rel] == arrived[rel]) << rel << " was rewritten";
+  EXPECT_FALSE(other_arrived.empty());
+  EXPECT_TRUE(Snapshot(other_area) == other_arrived) << "a run of CHS changed the XMT area";
 
   // The expected log was written from the message texts of the exporter, the loader, the generator and the
   // localization pass applied to the sample's datasets, not taken from a run. A placeholder replaced by its
@@ -165,13 +172,16 @@ bool HoldsRawText(const Value& v) {
 }
 
 // A record field of the dataset that holds a raw display text: such a field becomes a decoded member of the
-// class. A two-level dataset's groups hold records, not fields, so its class has no members to decode.
-bool HasRawTextField(const Value& dataset) {
+// class. A two-level dataset's groups hold records, not fields, so its class has no members to decode. The
+// columns the export trims first never reach the class.
+bool HasRawTextField(const Value& dataset, const std::vector<std::string>& trimmed) {
   if (!dataset.is_table()) return false;
-  auto field_holds = [](const Value& record) {
+  auto field_holds = [&](const Value& record) {
     if (!record.is_table()) return false;
     for (const auto& [k, x] : record.as_table()->entries())
-      if (k.is_text() && x.is_text() && HoldsRawText(x)) return true;
+      if (k.is_text() && x.is_text() && HoldsRawText(x) &&
+          std::find(trimmed.begin(), trimmed.end(), k.as_text()) == trimmed.end())
+        return true;
     return false;
   };
   for (const Value& r : dataset.as_table()->array())
@@ -189,7 +199,7 @@ TEST(DeskRun, ASecondRunChangesNoFile) {
   std::set<std::string> relocalized;
   for (const desk::ExportCall& call : desk::ExportList())
     if (call.dataset != "offstringlogin" && call.dataset != "offstringingame" &&
-        HasRawTextField(ReadDataset(copy.area() / (call.dataset + ".lua"))))
+        HasRawTextField(ReadDataset(copy.area() / (call.dataset + ".lua")), call.trimmed_columns))
       relocalized.insert("Assets/Plugins/Database/" + call.class_name + ".cs");
 
   ASSERT_EQ(Export(copy).exit_code, 0);
