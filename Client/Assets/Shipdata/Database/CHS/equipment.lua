@@ -142,6 +142,12 @@ local equipment =
             1,
         },
     },
+    [31000] = {
+        Class = 1,
+        EquipLevel = 1,
+        ItemLevel = 1,
+        Name = "新手武器",
+    },
     [31002] = {
         Class = 0,
         EquipLevel = 1,
@@ -232,6 +238,18 @@ local equipment =
         ItemLevel = 61,
         Name = "61级商店戒指",
         Type = 4,
+    },
+    [31021] = {
+        Class = 2,
+        EquipLevel = 1,
+        ItemLevel = 1,
+        Name = "法师新手武器",
+    },
+    [31063] = {
+        Class = 3,
+        EquipLevel = 1,
+        ItemLevel = 1,
+        Name = "刺客新手武器",
     },
     [31252] = {
         Class = 1,
