@@ -147,8 +147,9 @@ TEST(DropSystem, EveryDropLineObeysTheRules) {
       EXPECT_FALSE(control.as_table()->get(rule).is_nil()) << at << " names no limit rule";
     }
   }
-  // The drops that the maps, the pet campaign and rune compounding name.
-  for (double id : {401.0, 10001.0, 50000.0, 50001.0}) EXPECT_TRUE(seen.count(id)) << "drop " << id;
+  // The drops that the maps, the pet campaign (one per stage) and rune compounding name.
+  for (double id : {401.0, 10001.0, 10002.0, 10003.0, 10004.0, 10005.0, 50000.0, 50001.0})
+    EXPECT_TRUE(seen.count(id)) << "drop " << id;
 }
 
 TEST(DropSystem, AGroupIsGatheredByWalkingTheKeys) {

@@ -13,6 +13,7 @@
 #include "file_checks.h"
 #include "pet_tables.h"
 #include "sample_data.h"
+#include "shapes.h"
 
 namespace shipdata::data_test::pet_activity {
 namespace {
@@ -23,11 +24,12 @@ using pet::Range;
 using pet::Tuples;
 using Rows = std::vector<std::vector<double>>;
 
-// The value of the band {from, to, value} in which x falls, inclusive bounds; none below the first band.
-std::optional<double> BandValue(const Rows& bands, double x) {
-  for (const auto& b : bands)
-    if (b[0] <= x && x <= b[1]) return b[2];
-  return std::nullopt;
+// The percent of the band in which x falls, as the data tests' shape reader finds it; none outside every band.
+std::optional<double> BandValue(const Value& t, const std::string& record, long long x) {
+  std::vector<ValueBand> bands = ReadBands(At(t, record + ".bonusprobability"), {"petTreasure", record, "bonusprobability"});
+  const ValueBand* band = FindBand(bands, x);
+  if (band == nullptr) return std::nullopt;
+  return band->values.at(0);
 }
 
 TEST(PetTreasure, TwoExpeditionsAndTheirBonusBands) {
@@ -45,14 +47,14 @@ TEST(PetTreasure, TwoExpeditionsAndTheirBonusBands) {
     std::string r = Key(k);
     Rows bands = Tuples(t, r + ".bonusprobability");
     EXPECT_EQ(bands, want) << k;
-    for (std::size_t i = 1; i < bands.size(); ++i) EXPECT_EQ(bands[i][0], bands[i - 1][1] + 1) << "contiguous";
+    EXPECT_EQ(CheckBands(ReadBands(At(t, r + ".bonusprobability"), {"petTreasure", r, "bonusprobability"})), "");
     struct Case {
       double x;
       std::optional<double> percent;
     };
     for (const Case& c : {Case{0, std::nullopt}, Case{1, 10}, Case{20000, 10}, Case{20001, 20}, Case{100000, 90},
                           Case{100001, 100}, Case{999999999, 100}})
-      EXPECT_EQ(BandValue(bands, c.x), c.percent) << c.x;
+      EXPECT_EQ(BandValue(t, r, static_cast<long long>(c.x)), c.percent) << c.x;
     EXPECT_EQ(Num(t, r + ".number"), 1);
     EXPECT_EQ(Num(t, r + ".time"), 90);
     EXPECT_EQ(Num(t, r + ".type"), 1);

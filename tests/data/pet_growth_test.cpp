@@ -150,8 +150,9 @@ TEST(Petenhance, FourTracksOfSixtyLevels) {
         bool set = Num(t, p) != 0;
         if (set) props.push_back(Num(t, p));
         EXPECT_EQ(Num(t, p + "type"), set ? 1 : 0) << "mode 1 exactly where the slot is set";
-        // A total, not a step: 0.015 a level, written as the decimal it is.
-        EXPECT_NEAR(Num(t, p + "value"), set ? 0.015 * lv : 0, 1e-12);
+        // A total, not a step: 0.015 a level, written as the decimal it is (15 L / 1000 is the double
+        // nearest that decimal; 0.015 * L is not, e.g. 0.8999999999999999 at level 60).
+        EXPECT_EQ(Num(t, p + "value"), set ? 15.0 * lv / 1000.0 : 0);
         if (k > 1 && set) { EXPECT_NE(Num(t, r + ".p" + std::to_string(k - 1)), 0) << "slots fill from p1"; }
       }
       EXPECT_FALSE(props.empty());

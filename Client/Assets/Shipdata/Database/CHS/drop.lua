@@ -139,7 +139,7 @@ local drop =
     [15] =
     {
     dropId = 300,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -164,7 +164,7 @@ local drop =
     [18] =
     {
     dropId = 6301,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -172,7 +172,7 @@ local drop =
     [19] =
     {
     dropId = 6302,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -180,7 +180,7 @@ local drop =
     [20] =
     {
     dropId = 6303,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -188,7 +188,7 @@ local drop =
     [21] =
     {
     dropId = 6304,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -196,7 +196,7 @@ local drop =
     [22] =
     {
     dropId = 6305,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -204,7 +204,7 @@ local drop =
     [23] =
     {
     dropId = 6306,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -212,7 +212,7 @@ local drop =
     [24] =
     {
     dropId = 6307,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -220,7 +220,7 @@ local drop =
     [25] =
     {
     dropId = 6311,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -228,7 +228,7 @@ local drop =
     [26] =
     {
     dropId = 6312,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -236,7 +236,7 @@ local drop =
     [27] =
     {
     dropId = 6313,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -244,7 +244,7 @@ local drop =
     [28] =
     {
     dropId = 6314,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -252,7 +252,7 @@ local drop =
     [29] =
     {
     dropId = 6315,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -260,7 +260,7 @@ local drop =
     [30] =
     {
     dropId = 6316,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -268,7 +268,7 @@ local drop =
     [31] =
     {
     dropId = 6317,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -276,7 +276,7 @@ local drop =
     [32] =
     {
     dropId = 6401,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -284,7 +284,7 @@ local drop =
     [33] =
     {
     dropId = 6402,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -292,7 +292,7 @@ local drop =
     [34] =
     {
     dropId = 6403,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -300,7 +300,7 @@ local drop =
     [35] =
     {
     dropId = 6404,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -308,7 +308,7 @@ local drop =
     [36] =
     {
     dropId = 6405,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -316,7 +316,7 @@ local drop =
     [37] =
     {
     dropId = 6406,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -324,7 +324,7 @@ local drop =
     [38] =
     {
     dropId = 6407,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -332,7 +332,7 @@ local drop =
     [39] =
     {
     dropId = 6411,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -340,7 +340,7 @@ local drop =
     [40] =
     {
     dropId = 6412,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -348,7 +348,7 @@ local drop =
     [41] =
     {
     dropId = 6413,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -356,7 +356,7 @@ local drop =
     [42] =
     {
     dropId = 6414,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -364,7 +364,7 @@ local drop =
     [43] =
     {
     dropId = 6415,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -372,7 +372,7 @@ local drop =
     [44] =
     {
     dropId = 6416,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -380,7 +380,7 @@ local drop =
     [45] =
     {
     dropId = 6417,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -388,7 +388,7 @@ local drop =
     [46] =
     {
     dropId = 6501,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -396,7 +396,7 @@ local drop =
     [47] =
     {
     dropId = 6502,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -404,7 +404,7 @@ local drop =
     [48] =
     {
     dropId = 6503,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -412,7 +412,7 @@ local drop =
     [49] =
     {
     dropId = 6504,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -420,7 +420,7 @@ local drop =
     [50] =
     {
     dropId = 6505,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -428,7 +428,7 @@ local drop =
     [51] =
     {
     dropId = 6506,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -436,7 +436,7 @@ local drop =
     [52] =
     {
     dropId = 6507,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -444,7 +444,7 @@ local drop =
     [53] =
     {
     dropId = 6511,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -452,7 +452,7 @@ local drop =
     [54] =
     {
     dropId = 6512,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -460,7 +460,7 @@ local drop =
     [55] =
     {
     dropId = 6513,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -468,7 +468,7 @@ local drop =
     [56] =
     {
     dropId = 6514,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -476,7 +476,7 @@ local drop =
     [57] =
     {
     dropId = 6515,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -484,7 +484,7 @@ local drop =
     [58] =
     {
     dropId = 6516,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -492,7 +492,7 @@ local drop =
     [59] =
     {
     dropId = 6517,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
@@ -500,23 +500,55 @@ local drop =
     [60] =
     {
     dropId = 10001,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
     },
     [61] =
     {
-    dropId = 50000,
-    dataId = 1,
+    dropId = 10002,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
     },
     [62] =
     {
+    dropId = 10003,
+    dataId = 11,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [63] =
+    {
+    dropId = 10004,
+    dataId = 11,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [64] =
+    {
+    dropId = 10005,
+    dataId = 11,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [65] =
+    {
+    dropId = 50000,
+    dataId = 11,
+    probability = 10000,
+    min = 1,
+    max = 1
+    },
+    [66] =
+    {
     dropId = 50001,
-    dataId = 1,
+    dataId = 11,
     probability = 10000,
     min = 1,
     max = 1
