@@ -187,32 +187,70 @@ TEST(ActivitySchedule, SlotsAreReadStrictly) {
   }
 }
 
-// The reminders titled with an activity's name stand before its slots on their weekday.
-TEST(ActivitySchedule, RemindersFallBeforeTheirSlots) {
-  Value activity = LoadedDataset("activity");
-  Value notes = LoadedDataset("Notification");
+// The reminders titled with the name of activity 7, 8 or 11 stand five minutes before one of its slots on
+// their weekday, activity 5's two minutes before its first phase ends; the others are not checked. Returns
+// what is wrong, and counts the reminders checked.
+std::vector<std::string> ReminderFaults(const Value& activity, const Value& notes, int* checked) {
+  std::vector<std::string> faults;
   std::map<std::string, int> by_name;
   for (int key : {5, 7, 8, 11}) by_name[world::Text(Records(activity).at(key), "name")] = key;
-  int checked = 0;
+  *checked = 0;
   for (const auto& [key, note] : Records(notes)) {
     auto it = by_name.find(world::Text(note, "title"));
     if (it == by_name.end()) continue;
+    std::string where = "Notification[" + std::to_string(key) + "]";
     std::string time = world::Text(note, "day_time");
-    const Value& param = note.as_table()->get("param");
-    int weekday = param.is_number() ? static_cast<int>(param.as_number()) : std::atoi(world::Text(note, "param").c_str());
-    std::size_t sep = time.find_first_of("_:");
-    ASSERT_NE(sep, std::string::npos) << "Notification " << key << ": " << time;
-    int at = std::stoi(time.substr(0, sep)) * 3600 + std::stoi(time.substr(sep + 1)) * 60;
+    std::size_t sep = time.find('_');
+    int weekday = std::atoi(world::Text(note, "param").c_str());
+    if (sep == std::string::npos || weekday < 1 || weekday > 7) {
+      faults.push_back(where + ": no weekday reminder");
+      continue;
+    }
+    int at = std::atoi(time.substr(0, sep).c_str()) * 3600 + std::atoi(time.substr(sep + 1).c_str()) * 60;
     Value row = Records(activity).at(it->second);
-    WeekTime ahead = {weekday, at + (it->second == 5 ? 120 : 300)};
-    std::optional<Hit> hit = OpenWindow(row, ahead, RowAt("activity", it->second));
-    ASSERT_TRUE(hit) << "Notification " << key;
-    if (it->second == 5)
-      EXPECT_EQ(hit->offset, Phases(row).at(0)) << "activity 5's reminder: two minutes before its first phase ends";
-    else
-      EXPECT_EQ(hit->offset, 0) << "Notification " << key << ": five minutes before a slot";
-    ++checked;
+    int lead = it->second == 5 ? 120 : 300;
+    std::optional<Hit> hit = OpenWindow(row, {weekday, at + lead}, RowAt("activity", it->second));
+    int want = it->second == 5 ? Phases(row).at(0) : 0;
+    if (!hit || hit->offset != want)
+      faults.push_back(where + ": " + time + " on weekday " + std::to_string(weekday) + " is not " +
+                       std::to_string(lead / 60) + " minutes before activity " + std::to_string(it->second) +
+                       (it->second == 5 ? "'s first phase ends" : "'s slot"));
+    ++*checked;
   }
+  return faults;
+}
+
+TEST(ActivitySchedule, RemindersFallBeforeTheirSlots) {
+  Value activity = LoadedDataset("activity");
+  // The reminders as the help and reminder tables give them (day_time, param, title).
+  std::string given = "local Notification = \n{\n";
+  auto add = [&](const char* title, const char* time, std::initializer_list<const char*> days) {
+    for (const char* d : days)
+      given += std::string("    {\n        day_time = \"") + time + "\",\n        param = \"" + d + "\",\n        title = \"" +
+               title + "\",\n    },\n";
+  };
+  add("@350463", "11_55", {"1", "2", "7"});
+  add("@422349", "10_55", {"1", "2", "5", "6", "7"});
+  add("@422349", "21_55", {"3", "4"});
+  add("@423911", "20_35", {"1", "2", "3", "5", "6", "7"});
+  add("@215999", "20_55", {"1", "3", "5", "7"});
+  add("@521699", "19_55", {"3"});
+  add("@345652", "1_1", {"2015_01_01"});
+  auto parse = [](const std::string& text) { return dataset::ParseChunk(text + "}\nreturn Notification\n", "Notification").value; };
+  int checked = 0;
+  EXPECT_EQ(ReminderFaults(activity, parse(given), &checked), std::vector<std::string>{});
+  EXPECT_EQ(checked, 20);
+  std::string moved = given;
+  moved.replace(moved.find("20_55"), 5, "20_50");
+  EXPECT_EQ(ReminderFaults(activity, parse(moved), &checked),
+            std::vector<std::string>{"Notification[17]: 20_50 on weekday 1 is not 5 minutes before activity 11's slot"});
+  std::string early = given;
+  early.replace(early.find("20_35"), 5, "20_30");
+  EXPECT_EQ(ReminderFaults(activity, parse(early), &checked),
+            std::vector<std::string>{"Notification[11]: 20_30 on weekday 1 is not 2 minutes before activity 5's first phase ends"});
+
+  // The sample's own reminders, once the reminder table holds them.
+  EXPECT_EQ(ReminderFaults(activity, LoadedDataset("Notification"), &checked), std::vector<std::string>{});
   if (checked == 0) GTEST_SKIP() << "Notification holds no reminders yet";
 }
 
