@@ -537,6 +537,17 @@ TEST(ActivityTables, NameLinks) {
   }
 }
 
+// Activity 12 runs on the arena maps, activity 16 on the boss auction's map, once those tables are in the sample.
+TEST(ActivityTables, MapsOfTheArenaAndTheAuction) {
+  Value activity = LoadedDataset("activity");
+  EXPECT_EQ(world::List(Records(activity).at(12), "mapidlist"), (std::vector<double>{6018, 6019, 6020}));
+  EXPECT_EQ(world::List(Records(activity).at(16), "mapidlist"), (std::vector<double>{6042}));
+  if (!ReadFile(SampleAreaRoot() + "/arena.lua")) GTEST_SKIP() << "no arena table yet";
+  std::vector<double> arena_maps;
+  for (const auto& [key, row] : Records(LoadedDataset("arena"))) arena_maps.push_back(key);
+  EXPECT_EQ(arena_maps, world::List(Records(activity).at(12), "mapidlist"));
+}
+
 // The host reads eight of these through reader classes; the copy, the field tables and the reward bands have none.
 TEST(ActivityTables, ReaderClasses) {
   std::map<std::string, const desk::ExportCall*> calls;
