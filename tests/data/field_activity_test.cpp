@@ -2,7 +2,8 @@
 // hunt's event list and dig points, as the files write them and as the host looks them up.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "common/files.h"
@@ -21,14 +22,23 @@ const std::vector<std::tuple<int, double, double>> kBoss = {
     {18, 88.1, 48.3},  {19, 88.6, 79.3},  {20, 91.8, 88.1},  {201, 85.5, 78.3}, {200, 85.5, 75.5},
 };
 
-// Every number in the records of an upstream file, as written.
+// Every number in the records' lists of an upstream file, as written.
 std::vector<std::string> WrittenNumbers(const std::string& name) {
   std::string text = DatasetFileText(name);
   std::vector<std::string> out;
-  std::regex number("[{,](-?[0-9][0-9.]*)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-    out.push_back((*it)[1]);
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if ((text[i] != '{' && text[i] != ',') || !(std::isdigit(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '-')) continue;
+    std::size_t end = text.find_first_not_of("-0123456789.", i + 1);
+    out.push_back(text.substr(i + 1, end - i - 1));
+  }
   return out;
+}
+
+// Digits, a point and one digit ("79.0").
+bool OneDecimal(const std::string& n) {
+  std::size_t point = n.find('.');
+  return point != std::string::npos && point > 0 && point + 2 == n.size() &&
+         std::all_of(n.begin(), n.end(), [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 TEST(FieldActivities, BossPoints) {
@@ -44,7 +54,7 @@ TEST(FieldActivities, BossPoints) {
     EXPECT_EQ(world::List(row, "coordinate"), (std::vector<double>{x, y})) << i + 1;
   }
   for (const std::string& n : WrittenNumbers("FightbossActivity"))
-    EXPECT_TRUE(std::regex_match(n, std::regex("[0-9]+\\.[0-9]"))) << n;
+    EXPECT_TRUE(OneDecimal(n)) << n;
   EXPECT_EQ(DatasetFileText("FightbossActivity").find("{45.0}"), std::string::npos);
   EXPECT_NE(DatasetFileText("FightbossActivity").find("{24.7,45.0}"), std::string::npos) << "whole values keep their decimal";
 
@@ -80,7 +90,7 @@ TEST(FieldActivities, CollectingPoints) {
   // One decimal on every number, whole values too ("79.0").
   std::vector<std::string> written = WrittenNumbers("CollectActivity");
   EXPECT_EQ(written.size(), 22u * 20u);
-  for (const std::string& n : written) EXPECT_TRUE(std::regex_match(n, std::regex("[0-9]+\\.[0-9]"))) << n;
+  for (const std::string& n : written) EXPECT_TRUE(OneDecimal(n)) << n;
   EXPECT_NE(DatasetFileText("CollectActivity").find("{57.4,79.0}"), std::string::npos);
   EXPECT_TRUE(CollectPoints(collect, 21).empty());
 }
