@@ -69,7 +69,7 @@ const std::set<std::string> kShapes{"number",   "int",        "text",          "
                                     "chance",   "itemcount",  "itemcount1",    "itemcount3", "itempair-text",
                                     "currency", "propbonus",  "propbonus1",    "bands",    "list",
                                     "uijump",   "groups",        "idlists",  "point",
-                                    "points",   "tuple1",     "tuples",        "rewardentry",
+                                    "points",   "tuple1",     "tuples",        "rewardentry", "pairs",
                                     "table"};
 const std::set<std::string> kKeyKinds{"list", "ids", "names", "two", "zero", "bank"};
 // The files the localization pass never loads keep raw text: a "@" there is no TextRef.
@@ -496,6 +496,17 @@ struct Run {
       } else if (s == "bands") {
         std::string wrong = CheckBands(ReadBands(v, at));
         if (!wrong.empty()) failures.push_back(where + ": " + wrong);
+      } else if (s == "pairs") {
+        if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list of number pairs");
+        const auto& list = v.as_table()->array();
+        if (list.size() == 1 && list[0].is_number() && list[0].as_number() == 0) return;  // {0}: none
+        for (const Value& e : list) {
+          const dataset::Table* p = e.is_table() ? &*e.as_table() : nullptr;
+          if (!p || !p->entries().empty() || p->array().size() != 2 || !p->array()[0].is_number() ||
+              !p->array()[1].is_number())
+            return bad("not a list of number pairs");
+        }
+        for (const Value& e : list) ref(e.as_table()->array()[1]);
       } else if (s == "list") {
         if (!v.is_table()) return bad(std::string("a ") + dataset::KindName(v.kind()) + ", not a list");
         for (const Value& e : v.as_table()->array()) {

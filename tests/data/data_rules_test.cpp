@@ -152,6 +152,8 @@ TEST(DataRules, EachMutationGivesExactlyItsMessage) {
        "item[4200].name = \"@99\": no text at slot 99 of the bank"},
       {"a value of the wrong kind", [](Fixture& f) { f.Edit("equipment", "SubType = 1", "SubType = \"a\""); },
        "equipment[30001].SubType = \"a\": a string, not a number"},
+      {"a list that holds no pairs", [](Fixture& f) { f.Decl("treasure", "keys list\ncolumn bands pairs\n"); },
+       "treasure[1].bands = table: not a list of number pairs"},
       {"an unknown shape in a declaration", [](Fixture& f) { f.Decl("treasure", "keys list\n\ncolumn bands band\n"); },
        "decl/CHS/treasure.decl:3: unknown shape 'band'"},
       {"a clip index without its clip file", [](Fixture& f) { f.Edit("RoleAnimEventBank", "cast = 2", "cast = 3"); },
