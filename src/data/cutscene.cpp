@@ -1,5 +1,6 @@
 #include "data/cutscene.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
@@ -287,9 +288,12 @@ class Builder {
   }
   Quat Rotation(const Value& t, const char* key) {
     std::vector<double> n = Numbers(t, key, 4);
-    double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2] + n[3] * n[3]);
+    // Scaled by the largest component first, so huge or tiny finite values neither overflow nor vanish.
+    double scale = std::max({std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2]), std::fabs(n[3])});
     // A zero-length quaternion names no direction: it counts as no rotation.
-    if (!(len > 0)) return Quat{};
+    if (!(scale > 0)) return Quat{};
+    for (double& c : n) c /= scale;
+    double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2] + n[3] * n[3]);
     return {n[0] / len, n[1] / len, n[2] / len, n[3] / len};
   }
   ObjectRef Ref(const Value& v) {

@@ -29,6 +29,11 @@ bool CutscenePlayer::Load(const std::string& folder, const std::string& name, st
     *error = "no cutscene folder is set";
     return false;
   }
+  // The name comes from a script: it names a file in the folder, never a path that leaves it.
+  if (name.empty() || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
+    *error = "\"" + name + "\" is not a sequence name";
+    return false;
+  }
   std::string path = (std::filesystem::path(folder) / (name + ".lua")).string();
   auto text = ReadFile(path);
   if (!text) {

@@ -259,7 +259,9 @@ TEST(CutsceneReaders, FaultsAndDefaultsOfTheReader) {
                "                    -0.99,\n                    0.13,\n                    -0.01,\n                },\n"
                "                name = \"a\",\n            },\n            {\n                localRotation = {\n"
                "                    0,\n                    0,\n                    0,\n                    0,\n"
-               "                },\n                name = \"b\",\n            },\n        },\n");
+               "                },\n                name = \"b\",\n            },\n            {\n                localRotation = {\n"
+               "                    0,\n                    1e200,\n                    0,\n                    0,\n"
+               "                },\n                name = \"c\",\n            },\n        },\n");
   data::CutsceneReadResult r = data::ReadCutscene(text, "x.lua");
   ASSERT_TRUE(r.ok) << r.error;
   ASSERT_EQ(r.sequence.containers[0].timelines.size(), 1u);
@@ -271,6 +273,9 @@ TEST(CutsceneReaders, FaultsAndDefaultsOfTheReader) {
   const data::Quat none = r.sequence.root.external_actors[1].local_rotation;
   EXPECT_EQ(std::vector<double>({none.x, none.y, none.z, none.w}), std::vector<double>({0, 0, 0, 1}));
   EXPECT_EQ(r.sequence.root.external_actors[1].hierarchy, "b") << "an actor's hierarchy defaults to its name";
+  // A huge finite component neither overflows the length nor leaves a zero quaternion.
+  const data::Quat huge = r.sequence.root.external_actors[2].local_rotation;
+  EXPECT_EQ(std::vector<double>({huge.x, huge.y, huge.z, huge.w}), std::vector<double>({0, 1, 0, 0}));
 
   std::string events = with(timeline(
       "                    Events = {\n                        {\n                            Duration = -0.70,\n"

@@ -104,6 +104,13 @@ TEST_F(CutscenePlayerTest, AFailedLoadLoadsNothingAndSaysWhy) {
   std::string missing = (folder / "Sequence_none_1.lua").string();
   EXPECT_EQ(Print("print(player:Load('Sequence_none_1'))"),
             (std::vector<std::string>{"USCutscene.Load: " + missing + ": cannot read the file", "false"}));
+  // A name is a file of the folder: a path that leaves it, or would replace it, reads nothing.
+  for (std::string name : {"../shipdata_outside_" + std::to_string(::getpid()),
+                           (folder.parent_path() / ("shipdata_outside_" + std::to_string(::getpid()))).string(),
+                           std::string()}) {
+    EXPECT_EQ(Print("print(player:Load('" + name + "'), player.isLoaded)"),
+              (std::vector<std::string>{"USCutscene.Load: \"" + name + "\" is not a sequence name", "false\tfalse"}));
+  }
   std::filesystem::remove_all(folder);
   Start("");
   EXPECT_EQ(Print("print(player:Load('Sequence_map2_1'))"),

@@ -2443,6 +2443,42 @@ local bank = {
                 func = "ActionBegin",
             },
         },
+        [359] = {
+            {
+                func = "ActionBegin",
+            },
+            {
+                func = "BladeBegin",
+            },
+            {
+                func = "Hit",
+            },
+            {
+                func = "ActionEnd",
+            },
+        },
+        [365] = {
+            {
+                func = "ActionBegin",
+            },
+            {
+                func = "ActionEnd",
+            },
+        },
+        [366] = {
+            {
+                func = "ActionBegin",
+            },
+            {
+                func = "BladeBegin",
+            },
+            {
+                func = "Hit",
+            },
+            {
+                func = "ActionEnd",
+            },
+        },
     },
 }
 package.loaded["RoleAnimEventTool"] = nil
