@@ -249,9 +249,9 @@ TEST(ActivitySchedule, RemindersFallBeforeTheirSlots) {
   EXPECT_EQ(ReminderFaults(activity, parse(early), &checked),
             std::vector<std::string>{"Notification[11]: 20_30 on weekday 1 is not 2 minutes before activity 5's first phase ends"});
 
-  // The sample's own reminders, once the reminder table holds them.
+  // The sample's own reminders: twenty stand under the name of activity 5, 7, 8 or 11.
   EXPECT_EQ(ReminderFaults(activity, LoadedDataset("Notification"), &checked), std::vector<std::string>{});
-  if (checked == 0) GTEST_SKIP() << "Notification holds no reminders yet";
+  EXPECT_EQ(checked, 20);
 }
 
 TEST(DailyActiveness, EveryGivenValue) {
@@ -509,43 +509,62 @@ TEST(ActivityPanel, RatingsAndWelfare) {
     EXPECT_EQ(world::Text(Records(question).at(1), c), "a") << c;
 }
 
-// Rows of different tables that describe one activity hold the same TextRef in their name columns.
+// Rows of different tables that describe one activity hold the same TextRef in their name columns: the
+// schedule's own tables, and the help topics, panels and reminders that name an activity.
 TEST(ActivityTables, NameLinks) {
   std::map<std::string, Value> t;
-  for (const char* n : {"activity", "activitylist", "DailyActive", "DailyInterface", "find_res", "rank"}) t[n] = LoadedDataset(n);
-  struct Link {
-    const char* a;
-    int ka;
-    const char* ca;
-    const char* b;
-    int kb;
-    const char* cb;
+  for (const char* n : {"activity", "activitylist", "DailyActive", "DailyInterface", "find_res", "rank", "help",
+                        "PanelHelp", "Notification"})
+    t[n] = LoadedDataset(n);
+  // {dataset, field path} pairs that hold one text.
+  const std::vector<std::pair<std::pair<const char*, const char*>, std::pair<const char*, const char*>>> links = {
+      {{"activity", "[1].name"}, {"activitylist", "[10].name"}},
+      {{"activity", "[2].name"}, {"activitylist", "[9].name"}},
+      {{"activity", "[5].name"}, {"DailyActive", "[12].name"}},
+      {{"activity", "[5].name"}, {"Notification", "[3].title"}},
+      {{"activity", "[7].name"}, {"DailyActive", "[10].name"}},
+      {{"activity", "[7].name"}, {"Notification", "[2].title"}},
+      {{"activity", "[8].name"}, {"Notification", "[1].title"}},
+      {{"activity", "[8].name"}, {"help", "[\"darkness\"].chinese"}},
+      {{"activity", "[8].name"}, {"PanelHelp", "[\"darkness\"].tesk"}},
+      {{"activity", "[10].name"}, {"help", "[\"duijue\"].chinese"}},
+      {{"activity", "[11].name"}, {"Notification", "[4].title"}},
+      {{"activity", "[11].name"}, {"help", "[\"kuafuzhanc\"].chinese"}},
+      {{"activity", "[12].name"}, {"help", "[\"juedouchang\"].chinese"}},
+      {{"activity", "[13].name"}, {"help", "[\"shapan\"].chinese"}},
+      {{"DailyActive", "[4].name"}, {"find_res", "[1].name"}},
+      {{"DailyActive", "[5].name"}, {"activitylist", "[12].name"}},
+      {{"DailyActive", "[5].name"}, {"rank", "[10].dec"}},
+      {{"DailyActive", "[5].name"}, {"help", "[\"yongzheshilian\"].chinese"}},
+      {{"DailyActive", "[5].name"}, {"PanelHelp", "[\"bravetrialspanel\"].tesk"}},
+      {{"DailyActive", "[6].name"}, {"activitylist", "[8].name"}},
+      {{"DailyActive", "[6].name"}, {"DailyInterface", "[1].name"}},
+      {{"DailyActive", "[7].name"}, {"activitylist", "[1].name"}},
+      {{"DailyActive", "[8].name"}, {"activitylist", "[7].name"}},
+      {{"DailyActive", "[8].name"}, {"DailyInterface", "[2].name"}},
+      {{"DailyActive", "[9].name"}, {"help", "[\"jjc\"].chinese"}},
+      {{"activitylist", "[5].name"}, {"DailyInterface", "[3].name"}},
+      {{"DailyInterface", "[3].name"}, {"help", "[\"liehen\"].chinese"}},
+      {{"DailyInterface", "[3].name"}, {"PanelHelp", "[\"riftpanel\"].tesk"}},
   };
-  const Link links[] = {
-      {"activity", 1, "name", "activitylist", 10, "name"},   {"activity", 2, "name", "activitylist", 9, "name"},
-      {"activity", 5, "name", "DailyActive", 12, "name"},    {"activity", 7, "name", "DailyActive", 10, "name"},
-      {"DailyActive", 4, "name", "find_res", 1, "name"},     {"DailyActive", 5, "name", "activitylist", 12, "name"},
-      {"DailyActive", 5, "name", "rank", 10, "dec"},         {"DailyActive", 6, "name", "activitylist", 8, "name"},
-      {"DailyActive", 6, "name", "DailyInterface", 1, "name"}, {"DailyActive", 7, "name", "activitylist", 1, "name"},
-      {"DailyActive", 8, "name", "activitylist", 7, "name"}, {"DailyActive", 8, "name", "DailyInterface", 2, "name"},
-      {"activitylist", 5, "name", "DailyInterface", 3, "name"},
-  };
-  for (const Link& l : links) {
-    std::string a = world::Text(Records(t[l.a]).at(l.ka), l.ca), b = world::Text(Records(t[l.b]).at(l.kb), l.cb);
-    EXPECT_EQ(a, b) << l.a << "[" << l.ka << "] and " << l.b << "[" << l.kb << "]";
-    EXPECT_EQ(a.rfind("@", 0), 0u) << a;
+  for (const auto& [a, b] : links) {
+    std::string ta = Text(t[a.first], a.second), tb = Text(t[b.first], b.second);
+    EXPECT_EQ(ta, tb) << a.first << a.second << " and " << b.first << b.second;
+    EXPECT_EQ(ta.rfind("@", 0), 0u) << a.first << a.second << ": " << ta;
   }
 }
 
-// Activity 12 runs on the arena maps, activity 16 on the boss auction's map, once those tables are in the sample.
+// Activity 12 runs on the arena maps, activity 16 on the boss auction's map.
 TEST(ActivityTables, MapsOfTheArenaAndTheAuction) {
   Value activity = LoadedDataset("activity");
   EXPECT_EQ(world::List(Records(activity).at(12), "mapidlist"), (std::vector<double>{6018, 6019, 6020}));
   EXPECT_EQ(world::List(Records(activity).at(16), "mapidlist"), (std::vector<double>{6042}));
-  if (!ReadFile(SampleAreaRoot() + "/arena.lua")) GTEST_SKIP() << "no arena table yet";
   std::vector<double> arena_maps;
   for (const auto& [key, row] : Records(LoadedDataset("arena"))) arena_maps.push_back(key);
   EXPECT_EQ(arena_maps, world::List(Records(activity).at(12), "mapidlist"));
+  std::set<double> auction_maps;
+  for (const auto& [key, row] : Records(LoadedDataset("fumo_bidding"))) auction_maps.insert(Num(row, "mapid"));
+  EXPECT_EQ(auction_maps, (std::set<double>{6042}));
 }
 
 // The host reads eight of these through reader classes; the copy, the field tables and the reward bands have none.

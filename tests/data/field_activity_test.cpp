@@ -110,8 +110,7 @@ TEST(FieldActivities, TreasureHunt) {
   EXPECT_TRUE(DigPoints(dig, 6).empty());
   for (const std::string& n : WrittenNumbers("Treasure_map")) EXPECT_EQ(n.find('.'), std::string::npos) << n;
 
-  // The dig points are the rift positions of maps 4 and 5, once the rift table is in the sample.
-  if (!ReadFile(SampleAreaRoot() + "/rift.lua")) GTEST_SKIP() << "no rift table yet";
+  // The dig points are the rift positions of maps 4 and 5.
   Value rift = LoadedDataset("rift");
   for (int map : {4, 5}) EXPECT_EQ(Points(At(rift, "[" + std::to_string(map) + "].position")), DigPoints(dig, map)) << map;
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "desk/bank_csv.h"
+#include "desk/string_bank.h"
 #include "file_checks.h"
 #include "sample_data.h"
 
@@ -405,6 +407,26 @@ TEST(HelpTexts, RemindersStandInWeekdayOrderWithOneBodyPerTitle) {
     }
   }
   EXPECT_TRUE(At(ds, "[23].type").is_nil());
+}
+
+// A reminder announces what its title names: in the starting bank every body begins with its title's text, so
+// a title that names an activity and the body below it read the same name.
+TEST(HelpTexts, ReminderBodiesNameTheirTitle) {
+  Value ds = LoadedDataset("Notification");
+  desk::StringBank bank;
+  std::string error;
+  ASSERT_TRUE(desk::loadStringBankCSV(SampleAreaRoot() + "/_LocaleText.csv", bank, &error)) << error;
+  auto text = [&](const std::string& ref) {
+    std::optional<std::uint32_t> slot = desk::ParseTextRef(ref);
+    const std::string* found = slot ? bank.Find(*slot) : nullptr;
+    return found ? *found : std::string();
+  };
+  for (int i = 1; i <= 23; ++i) {
+    std::string at = "[" + std::to_string(i) + "]";
+    std::string title = text(Text(ds, at + ".title")), body = text(Text(ds, at + ".desc"));
+    ASSERT_FALSE(title.empty()) << at;
+    EXPECT_EQ(body.rfind(title, 0), 0u) << at << ": " << body << " under " << title;
+  }
 }
 
 TEST(HelpTexts, MainMenuEntriesAndStoryPages) {

@@ -389,35 +389,35 @@ local serverstrings =
         id = 70,
     },
     darkness_Close = {
-        chs = "黑暗神殿已结束，感谢您的参与",
+        chs = "黑暗之地已结束，感谢您的参与",
         id = 77,
     },
     darkness_Full = {
-        chs = "黑暗神殿已满，请稍后再试",
+        chs = "黑暗之地已满，请稍后再试",
         id = 81,
     },
     darkness_MailContent = {
-        chs = "恭喜您在黑暗神殿中获得奖励，请查收附件",
+        chs = "恭喜您在黑暗之地中获得奖励，请查收附件",
         id = 75,
     },
     darkness_MailTitle = {
-        chs = "黑暗神殿奖励",
+        chs = "黑暗之地奖励",
         id = 74,
     },
     darkness_Notice = {
-        chs = "黑暗神殿即将开始",
+        chs = "黑暗之地即将开始",
         id = 80,
     },
     darkness_Open = {
-        chs = "黑暗神殿已开启，快去参加吧",
+        chs = "黑暗之地已开启，快去参加吧",
         id = 76,
     },
     darkness_RankContent = {
-        chs = "您在黑暗神殿中获得第{0}名，排名奖励请查收附件",
+        chs = "您在黑暗之地中获得第{0}名，排名奖励请查收附件",
         id = 79,
     },
     darkness_RankTitle = {
-        chs = "黑暗神殿排名奖励",
+        chs = "黑暗之地排名奖励",
         id = 78,
     },
     demonBattle_Close = {
