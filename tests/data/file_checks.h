@@ -58,6 +58,21 @@ inline bool IsAscii(const std::string& text) {
   return true;
 }
 
+// The reader class text that the exporter generates for a dataset's table with an export-list call's settings.
+inline std::string ReaderClassText(Value ds, const std::string& dataset, const desk::ExportCall& call) {
+  ds.as_table()->set("__name", Value(dataset));
+  desk::CSharpDefineOptions options;
+  options.datasetName = call.class_name;
+  options.containId = call.contain_id;
+  options.needCache = call.need_cache;
+  options.gcCache = call.gc_cache;
+  options.tofile = true;
+  Console console = Console::Capturing();
+  auto cls = desk::RenderReaderClass(ds, options, console);
+  EXPECT_TRUE(cls) << dataset << "\n" << console.log();
+  return cls ? cls->text : "";
+}
+
 // The reader class text as the export list's last call for the dataset generates it (trim included).
 inline std::string ReaderClassText(const std::string& dataset) {
   auto call = std::find_if(desk::ExportList().rbegin(), desk::ExportList().rend(),
@@ -69,17 +84,7 @@ inline std::string ReaderClassText(const std::string& dataset) {
     desk::ExcludeKeys columns = desk::ExcludeKeysOf(call->trimmed_columns);
     ds = desk::TrimDataset(ds, &columns);
   }
-  ds.as_table()->set("__name", Value(dataset));
-  desk::CSharpDefineOptions options;
-  options.datasetName = call->class_name;
-  options.containId = call->contain_id;
-  options.needCache = call->need_cache;
-  options.gcCache = call->gc_cache;
-  options.tofile = true;
-  Console console = Console::Capturing();
-  auto cls = desk::RenderReaderClass(ds, options, console);
-  EXPECT_TRUE(cls) << dataset << "\n" << console.log();
-  return cls ? cls->text : "";
+  return ReaderClassText(ds, dataset, *call);
 }
 
 }  // namespace shipdata::data_test

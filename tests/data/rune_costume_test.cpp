@@ -19,13 +19,6 @@
 namespace shipdata::data_test::runes {
 namespace {
 
-using Triples = std::vector<std::vector<double>>;
-
-const Value& Rec(const Value& dataset, double key) { return dataset.as_table()->get(key); }
-const Value& Field(const Value& record, const char* column) { return record.as_table()->get(column); }
-Triples TriplesOf(const Value& record, const char* column) { return Tuples(Field(record, column)); }
-std::string Str(const Value& record, const char* column) { return world::Text(record, column); }
-
 // The inner records of one group of a two-level dataset, by inner key.
 std::map<double, Value> Members(const Value& dataset, double group) {
   std::map<double, Value> out;
@@ -33,8 +26,6 @@ std::map<double, Value> Members(const Value& dataset, double group) {
   return out;
 }
 
-const char* const kCareerColumns[] = {"Paladin", "Wizard", "Assassin", "SoulReaper", "Mechanic", "Swbane",
-                                      "newplayer_2"};
 // Main attribute of CareerId 1-6 (1 strength, 2 agility, 3 intelligence).
 const double kMain[] = {1, 3, 2, 1, 2, 1};
 
