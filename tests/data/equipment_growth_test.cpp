@@ -578,13 +578,8 @@ TEST(EquipmentGrowthFiles, Layouts) {
                             {"gembox_info", {"gem_type", "gem_show", "gem_black"}},
                             {"gemproperty", gem}};
   for (const Upstream& f : files) {
-    world::ExpectUpstreamLayout(f.name);
+    ExpectUpstreamFile(f.name, f.columns);
     const std::string text = DatasetFileText(f.name);
-    EXPECT_TRUE(IsAscii(text)) << f.name;
-    // The first record's columns (of a two-level file, those of its first inner record).
-    std::vector<std::string> first = FirstRecordColumns(text);
-    first.resize(std::min(first.size(), f.columns.size()));
-    EXPECT_EQ(first, f.columns) << f.name;
     EXPECT_NE(text.find("\r\n    }\r\n}\r\nreturn " + std::string(f.name) + "\r\n"), std::string::npos) << f.name;
   }
 }

@@ -11,6 +11,7 @@
 #include "desk/export_list.h"
 #include "desk/trim.h"
 #include "sample_data.h"
+#include "world_data.h"
 
 namespace shipdata::data_test {
 
@@ -56,6 +57,17 @@ inline bool IsAscii(const std::string& text) {
   for (unsigned char c : text)
     if (c > 127) return false;
   return true;
+}
+
+// An upstream-layout file in plain ASCII whose first record (of a two-level file, its first inner record)
+// begins with `columns`, in this order.
+inline void ExpectUpstreamFile(const std::string& name, const std::vector<std::string>& columns) {
+  world::ExpectUpstreamLayout(name);
+  const std::string text = DatasetFileText(name);
+  EXPECT_TRUE(IsAscii(text)) << name;
+  std::vector<std::string> first = FirstRecordColumns(text);
+  first.resize(std::min(first.size(), columns.size()));
+  EXPECT_EQ(first, columns) << name;
 }
 
 // The reader class text that the exporter generates for a dataset's table with an export-list call's settings.

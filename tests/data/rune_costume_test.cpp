@@ -494,15 +494,7 @@ TEST(RuneCostumeFiles, Layouts) {
       {"fashionCollection", {"Paladin", "Wizard", "Assassin", "SoulReaper", "Mechanic", "Swbane"}},
       {"openbag", {"needlevel", "needgold"}},
       {"di_mixcost", {"di_mixcost"}}};
-  for (const Upstream& f : files) {
-    world::ExpectUpstreamLayout(f.name);
-    const std::string text = DatasetFileText(f.name);
-    EXPECT_TRUE(IsAscii(text)) << f.name;
-    // The first record's columns (of a two-level file, those of its first inner record).
-    std::vector<std::string> first = FirstRecordColumns(text);
-    first.resize(std::min(first.size(), f.columns.size()));
-    EXPECT_EQ(first, f.columns) << f.name;
-  }
+  for (const Upstream& f : files) ExpectUpstreamFile(f.name, f.columns);
 }
 
 TEST(RuneCostumeFiles, ReaderClasses) {
