@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -68,6 +69,15 @@ inline std::vector<double> Numbers(const Value& list) {
 }
 inline std::vector<double> List(const Value& record, const char* column) {
   return Numbers(record.as_table()->get(column));
+}
+
+// A record's number columns, and its text columns, against the values given for them; a failure names the
+// column.
+inline void ExpectNums(const Value& record, std::initializer_list<std::pair<const char*, double>> cells) {
+  for (const auto& [column, value] : cells) EXPECT_EQ(Num(record, column), value) << column;
+}
+inline void ExpectTexts(const Value& record, std::initializer_list<std::pair<const char*, std::string>> cells) {
+  for (const auto& [column, value] : cells) EXPECT_EQ(Text(record, column), value) << column;
 }
 
 // A tool-layout file is what the serializer writes of its own table, CR LF line ends, so a rewrite with
