@@ -287,15 +287,7 @@ TEST(CalcDatasets, TextForms) {
 }
 
 TEST(CalcDatasets, ReaderClassesWithTheExportSettings) {
-  struct Want {
-    const char* dataset;
-    const char* class_name;
-    bool gc_cache;
-  };
-  const Want wants[] = {{"battlePropInfo", "BattlePropInfo", false}, {"pet", "Pet", true},
-                        {"petLevelProperty", "PetLevelProperty", false}, {"petreborn", "PetReborn", false},
-                        {"globalsetup", "GlobalSetup", false}};
-  for (const Want& w : wants) {
+  for (const ReaderClassWant& w : kReaderClasses) {
     auto call = std::find_if(desk::ExportList().begin(), desk::ExportList().end(),
                              [&](const desk::ExportCall& c) { return c.dataset == w.dataset; });
     ASSERT_NE(call, desk::ExportList().end()) << w.dataset;
