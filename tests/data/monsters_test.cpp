@@ -228,12 +228,12 @@ TEST(Object, GivenRows) {
     EXPECT_EQ(Text(row, "animation"), g.animation);
     EXPECT_EQ(Has(row, "animation2"), g.animation2 != nullptr);
     if (g.animation2) { EXPECT_EQ(Text(row, "animation2"), g.animation2); }
-    EXPECT_EQ(Num(row, "collect_time"), g.collect_time);
-    EXPECT_EQ(Num(row, "hold_time"), g.hold_time);
-    EXPECT_EQ(Num(row, "refresh_time"), g.refresh_time);
-    EXPECT_EQ(Num(row, "collect_sfx"), 1);
-    EXPECT_EQ(Num(row, "icon"), 316);
-    EXPECT_EQ(Num(row, "dropid"), 0);
+    ExpectNums(row, {{"collect_time", g.collect_time},
+                     {"hold_time", g.hold_time},
+                     {"refresh_time", g.refresh_time},
+                     {"collect_sfx", 1},
+                     {"icon", 316},
+                     {"dropid", 0}});
     for (const char* c : {"name", "collect_string"}) EXPECT_TRUE(texts.insert(Text(row, c)).second) << c;
   }
   EXPECT_EQ(rows.at(101).as_table()->size(), 14u);
