@@ -30,15 +30,11 @@ const char* kNames[] = {"battlePropInfo", "attributeRegent", "player_base", "pet
 using data_test::At;
 using data_test::Canon;
 
-std::string FileText(const std::string& name) { return data_test::DatasetFileText(name); }
-
 Value ParsedByCpp(const std::string& name) {
   dataset::ParseResult r = data_test::ParsedDatasetFile(name);
   EXPECT_EQ(r.local_name, name);
   return r.value;
 }
-
-Value RunInVm(const std::string& name) { return data_test::VmDataset(name); }
 
 std::string N(double d) { return Canon(Value(d)); }
 
@@ -200,7 +196,7 @@ class DatasetValues : public testing::TestWithParam<const char*> {};
 
 TEST_P(DatasetValues, BothReadersAgreeAndHoldTheGivenValues) {
   const std::string name = GetParam();
-  Value cpp = ParsedByCpp(name), vm = RunInVm(name);
+  Value cpp = ParsedByCpp(name), vm = data_test::VmDataset(name);
   ASSERT_TRUE(cpp.is_table());
   EXPECT_TRUE(dataset::DeepEqual(cpp, vm));
   std::vector<Check> all;
@@ -265,14 +261,14 @@ TEST(CalcDatasets, KeysAndShapes) {
 
 TEST(CalcDatasets, TextForms) {
   // short decimals and the field order of the coefficient rows
-  const std::string reborn = FileText("petreborn");
+  const std::string reborn = data_test::DatasetFileText("petreborn");
   for (const char* line : {"reborn = 3.03", "star = 2.82", "star = 4.14", "reborn = 4.35", "quanlity = 1.17"})
     EXPECT_NE(reborn.find(line), std::string::npos) << line;
   EXPECT_NE(reborn.find("reborn = 1,\r\n    star = 1,\r\n    quanlity = 0.6\r\n"), std::string::npos);
 
   // setting names in case-insensitive order, ASCII only
-  const std::string setup = FileText("globalsetup");
-  EXPECT_TRUE(std::all_of(setup.begin(), setup.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; }));
+  const std::string setup = data_test::DatasetFileText("globalsetup");
+  EXPECT_TRUE(data_test::IsAscii(setup));
   std::vector<std::string> keys;
   for (size_t at = setup.find("[\""); at != std::string::npos; at = setup.find("[\"", at + 1))
     keys.push_back(setup.substr(at + 2, setup.find('"', at + 2) - at - 2));
