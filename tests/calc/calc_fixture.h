@@ -15,6 +15,18 @@ namespace shipdata::calc_test {
 
 inline std::string SampleDatabaseRoot() { return SHIPDATA_SOURCE_DIR "/Client/Assets/Shipdata/Database/CHS"; }
 
+// The calculator's datasets that have a reader class, its class name and whether it keeps the sweeping cache.
+struct ReaderClassWant {
+  const char* dataset;
+  const char* class_name;
+  bool gc_cache;
+};
+inline const ReaderClassWant kReaderClasses[] = {{"battlePropInfo", "BattlePropInfo", false},
+                                                 {"pet", "Pet", true},
+                                                 {"petLevelProperty", "PetLevelProperty", false},
+                                                 {"petreborn", "PetReborn", false},
+                                                 {"globalsetup", "GlobalSetup", false}};
+
 // Lua source of a loader over a dataset folder: each name's file runs once, later loads share its table.
 inline const char* kFolderLoader = R"(
 local root = ...

@@ -12,6 +12,8 @@
 
 #include "calc_fixture.h"
 #include "common/files.h"
+#include "data/file_checks.h"
+#include "data/sample_data.h"
 #include "dataset/parser.h"
 #include "desk/csharp_gen.h"
 #include "desk/export_list.h"
@@ -25,69 +27,16 @@ using dataset::Value;
 const char* kNames[] = {"battlePropInfo", "attributeRegent", "player_base", "pet",
                         "petLevelProperty", "petreborn", "globalsetup"};
 
-std::string FileText(const std::string& name) {
-  auto text = ReadFile(SampleDatabaseRoot() + "/" + name + ".lua");
-  EXPECT_TRUE(text) << name;
-  return text.value_or("");
-}
+using data_test::At;
+using data_test::Canon;
 
 Value ParsedByCpp(const std::string& name) {
-  dataset::ParseResult r = dataset::ParseChunk(FileText(name), name);
-  EXPECT_EQ(r.status, dataset::ParseStatus::Ok) << r.error;
+  dataset::ParseResult r = data_test::ParsedDatasetFile(name);
   EXPECT_EQ(r.local_name, name);
   return r.value;
 }
 
-Value RunInVm(const std::string& name) {
-  Console console = Console::Capturing();
-  lua::State L(&console);
-  std::string path = SampleDatabaseRoot() + "/" + name + ".lua";
-  EXPECT_EQ(luaL_dofile(L, path.c_str()), 0) << lua_tostring(L, -1);
-  return lua::ToValue(L, -1);
-}
-
-// A value as short text: numbers with every digit, texts quoted, tables by their array part and then
-// their other entries as key=value.
-std::string Canon(const Value& v) {
-  char buf[64];
-  switch (v.kind()) {
-    case dataset::Kind::Nil: return "nil";
-    case dataset::Kind::Number: std::snprintf(buf, sizeof buf, "%.17g", v.as_number()); return buf;
-    case dataset::Kind::Text: return "\"" + v.as_text() + "\"";
-    case dataset::Kind::Table: {
-      std::string s = "{";
-      for (const Value& e : v.as_table()->array()) s += Canon(e) + ",";
-      for (const auto& [k, e] : v.as_table()->entries()) s += Canon(k) + "=" + Canon(e) + ",";
-      if (s.size() > 1) s.pop_back();
-      return s + "}";
-    }
-    default: return dataset::KindName(v.kind());
-  }
-}
-
 std::string N(double d) { return Canon(Value(d)); }
-
-// Walks a path of [number] and .name steps.
-Value At(const Value& root, const std::string& path) {
-  Value v = root;
-  size_t i = 0;
-  while (i < path.size()) {
-    if (!v.is_table()) return Value();
-    if (path[i] == '[') {
-      size_t end = path.find(']', i);
-      std::string key = path.substr(i + 1, end - i - 1);
-      v = key[0] == '"' ? v.as_table()->get(std::string_view(key).substr(1, key.size() - 2))
-                        : v.as_table()->get(std::stod(key));
-      i = end + 1;
-    } else {
-      size_t end = path.find_first_of("[.", i + 1);
-      if (end == std::string::npos) end = path.size();
-      v = v.as_table()->get(std::string_view(path).substr(i + 1, end - i - 1));
-      i = end;
-    }
-  }
-  return v;
-}
 
 struct Check {
   std::string dataset, path, want;  // want "~0": 0 or absent (the column default)
@@ -247,7 +196,7 @@ class DatasetValues : public testing::TestWithParam<const char*> {};
 
 TEST_P(DatasetValues, BothReadersAgreeAndHoldTheGivenValues) {
   const std::string name = GetParam();
-  Value cpp = ParsedByCpp(name), vm = RunInVm(name);
+  Value cpp = ParsedByCpp(name), vm = data_test::VmDataset(name);
   ASSERT_TRUE(cpp.is_table());
   EXPECT_TRUE(dataset::DeepEqual(cpp, vm));
   std::vector<Check> all;
@@ -312,14 +261,14 @@ TEST(CalcDatasets, KeysAndShapes) {
 
 TEST(CalcDatasets, TextForms) {
   // short decimals and the field order of the coefficient rows
-  const std::string reborn = FileText("petreborn");
+  const std::string reborn = data_test::DatasetFileText("petreborn");
   for (const char* line : {"reborn = 3.03", "star = 2.82", "star = 4.14", "reborn = 4.35", "quanlity = 1.17"})
     EXPECT_NE(reborn.find(line), std::string::npos) << line;
   EXPECT_NE(reborn.find("reborn = 1,\r\n    star = 1,\r\n    quanlity = 0.6\r\n"), std::string::npos);
 
   // setting names in case-insensitive order, ASCII only
-  const std::string setup = FileText("globalsetup");
-  EXPECT_TRUE(std::all_of(setup.begin(), setup.end(), [](char ch) { return static_cast<unsigned char>(ch) < 128; }));
+  const std::string setup = data_test::DatasetFileText("globalsetup");
+  EXPECT_TRUE(data_test::IsAscii(setup));
   std::vector<std::string> keys;
   for (size_t at = setup.find("[\""); at != std::string::npos; at = setup.find("[\"", at + 1))
     keys.push_back(setup.substr(at + 2, setup.find('"', at + 2) - at - 2));
@@ -334,34 +283,16 @@ TEST(CalcDatasets, TextForms) {
 }
 
 TEST(CalcDatasets, ReaderClassesWithTheExportSettings) {
-  struct Want {
-    const char* dataset;
-    const char* class_name;
-    bool gc_cache;
-  };
-  const Want wants[] = {{"battlePropInfo", "BattlePropInfo", false}, {"pet", "Pet", true},
-                        {"petLevelProperty", "PetLevelProperty", false}, {"petreborn", "PetReborn", false},
-                        {"globalsetup", "GlobalSetup", false}};
-  for (const Want& w : wants) {
+  for (const ReaderClassWant& w : kReaderClasses) {
     auto call = std::find_if(desk::ExportList().begin(), desk::ExportList().end(),
                              [&](const desk::ExportCall& c) { return c.dataset == w.dataset; });
     ASSERT_NE(call, desk::ExportList().end()) << w.dataset;
     EXPECT_EQ(call->class_name, w.class_name);
     EXPECT_TRUE(call->contain_id && call->need_cache);
     EXPECT_EQ(call->gc_cache, w.gc_cache) << w.dataset;
-    Value ds = ParsedByCpp(w.dataset);
-    ds.as_table()->set("__name", Value(w.dataset));
-    desk::CSharpDefineOptions options;
-    options.datasetName = call->class_name;
-    options.containId = call->contain_id;
-    options.needCache = call->need_cache;
-    options.gcCache = call->gc_cache;
-    options.tofile = true;
-    Console console = Console::Capturing();
-    auto cls = desk::RenderReaderClass(ds, options, console);
-    ASSERT_TRUE(cls) << w.dataset << "\n" << console.log();
-    EXPECT_NE(cls->text.find(std::string("public partial class ") + w.class_name + " {"), std::string::npos);
-    EXPECT_NE(cls->text.find(std::string("const string DBName = \"") + w.dataset + "\";"), std::string::npos);
+    const std::string cls = data_test::ReaderClassText(ParsedByCpp(w.dataset), w.dataset, *call);
+    EXPECT_NE(cls.find(std::string("public partial class ") + w.class_name + " {"), std::string::npos);
+    EXPECT_NE(cls.find(std::string("const string DBName = \"") + w.dataset + "\";"), std::string::npos);
   }
 }
 

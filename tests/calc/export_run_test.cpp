@@ -32,16 +32,8 @@ TEST(CalcExportRun, WritesTheReaderClasses) {
                                console);
   EXPECT_EQ(code, 0) << console.log();
 
-  struct Want {
-    const char* dataset;
-    const char* class_name;
-    bool gc_cache;
-  };
-  const Want wants[] = {{"battlePropInfo", "BattlePropInfo", false}, {"pet", "Pet", true},
-                        {"petLevelProperty", "PetLevelProperty", false}, {"petreborn", "PetReborn", false},
-                        {"globalsetup", "GlobalSetup", false}};
   const std::string log = console.log();
-  for (const Want& w : wants) {
+  for (const ReaderClassWant& w : kReaderClasses) {
     EXPECT_NE(log.find(std::string("write ") + w.class_name + ".cs file completed"), std::string::npos) << w.dataset;
     auto text = ReadFile(root + "/Assets/Plugins/Database/" + w.class_name + ".cs");
     ASSERT_TRUE(text) << w.class_name;

@@ -20,17 +20,6 @@
 namespace shipdata::data_test::growth {
 namespace {
 
-using Triples = std::vector<std::vector<double>>;
-
-const Value& Rec(const Value& dataset, double key) { return dataset.as_table()->get(key); }
-const Value& Field(const Value& record, const char* column) { return record.as_table()->get(column); }
-Triples TriplesOf(const Value& record, const char* column) { return Tuples(Field(record, column)); }
-// A text column, "" where the record leaves it out.
-std::string Str(const Value& record, const char* column) {
-  const Value& v = Field(record, column);
-  return v.is_text() ? v.as_text() : "";
-}
-
 // The value of property p in a PropBonus list; nothing when the list does not name it.
 std::optional<double> ValueOf(const Triples& list, double p) {
   for (const auto& t : list)
@@ -48,9 +37,6 @@ void ExpectModeZero(const Triples& list, const std::string& where) {
 
 const char* const kSlots[] = {"MainHandBonus", "OffHandBonus", "ChestBonus", "BootBonus",
                               "RingBonus",     "AmuletBonus",  "HelmBonus",  "PantBonus"};
-// The CareerColumns, CareerId 1-6 in order, then the column with no career row.
-const char* const kCareerColumns[] = {"Paladin", "Wizard", "Assassin", "SoulReaper", "Mechanic", "Swbane",
-                                      "newplayer_2"};
 
 // ---------------------------------------------------------------------------------------------------------------
 // equipIntenLevel, equipNewInten
@@ -592,13 +578,8 @@ TEST(EquipmentGrowthFiles, Layouts) {
                             {"gembox_info", {"gem_type", "gem_show", "gem_black"}},
                             {"gemproperty", gem}};
   for (const Upstream& f : files) {
-    world::ExpectUpstreamLayout(f.name);
+    ExpectUpstreamFile(f.name, f.columns);
     const std::string text = DatasetFileText(f.name);
-    EXPECT_TRUE(IsAscii(text)) << f.name;
-    // The first record's columns (of a two-level file, those of its first inner record).
-    std::vector<std::string> first = FirstRecordColumns(text);
-    first.resize(std::min(first.size(), f.columns.size()));
-    EXPECT_EQ(first, f.columns) << f.name;
     EXPECT_NE(text.find("\r\n    }\r\n}\r\nreturn " + std::string(f.name) + "\r\n"), std::string::npos) << f.name;
   }
 }

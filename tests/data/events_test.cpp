@@ -26,6 +26,7 @@
 namespace shipdata::data_test::events {
 namespace {
 
+using world::ExpectNums;
 using world::ExpectToolLayout;
 using world::ExpectUpstreamLayout;
 using world::Has;
@@ -427,13 +428,13 @@ TEST(FieldEvents, GoddessGivenWavesAndRules) {
   }
   for (const auto& [wave, row] : waves) {
     SCOPED_TRACE(wave);
-    EXPECT_EQ(Num(row, "MonsterA_num"), 3);
-    EXPECT_EQ(Num(row, "MonsterB_num"), 3);
-    EXPECT_EQ(Num(row, "MonsterA_cd"), 9000);
-    EXPECT_EQ(Num(row, "MonsterB_cd"), 12000);
-    EXPECT_EQ(Num(row, "MonsterC_cd"), 15000);
-    EXPECT_EQ(Num(row, "interval"), 8000);
-    EXPECT_EQ(Num(row, "Boss_num"), Tuples(row, "Boss_ID").empty() ? 0 : 1);
+    ExpectNums(row, {{"MonsterA_num", 3},
+                     {"MonsterB_num", 3},
+                     {"MonsterA_cd", 9000},
+                     {"MonsterB_cd", 12000},
+                     {"MonsterC_cd", 15000},
+                     {"interval", 8000},
+                     {"Boss_num", Tuples(row, "Boss_ID").empty() ? 0 : 1}});
     for (const char* group : {"MonsterA_ID", "MonsterB_ID", "MonsterC_ID"}) {
       Pairs triples = Tuples(row, group);
       ASSERT_FALSE(triples.empty()) << group;
@@ -491,16 +492,16 @@ TEST(FieldEvents, ArenaAndFumoGivenValues) {
     lot_rows.insert(l.key);
     const Value& row = fumo.at(l.key);
     EXPECT_EQ(Tuples(row, "itemid"), l.lots);
-    EXPECT_EQ(Num(row, "currencytype"), l.currency);
-    EXPECT_EQ(Num(row, "price"), l.price);
-    EXPECT_EQ(Num(row, "addmoney"), l.step);
-    EXPECT_EQ(Num(row, "airwall"), l.wall);
-    EXPECT_EQ(Num(row, "monsterintegral"), l.points);
-    EXPECT_EQ(Num(row, "bidding"), l.bidding);
-    EXPECT_EQ(Num(row, "premium"), l.premium);
-    EXPECT_EQ(Num(row, "time"), 10);
-    EXPECT_EQ(Num(row, "auctionnumber"), 999);
-    EXPECT_EQ(Num(row, "ceiling"), 999999);
+    ExpectNums(row, {{"currencytype", l.currency},
+                     {"price", l.price},
+                     {"addmoney", l.step},
+                     {"airwall", l.wall},
+                     {"monsterintegral", l.points},
+                     {"bidding", l.bidding},
+                     {"premium", l.premium},
+                     {"time", 10},
+                     {"auctionnumber", 999},
+                     {"ceiling", 999999}});
   }
   // Row 8000 writes every column, itemid {0}; the other rows without a lot hold mapid and monsterintegral.
   EXPECT_EQ(fumo.at(8000).as_table()->size(), 12u);

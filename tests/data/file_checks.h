@@ -11,6 +11,7 @@
 #include "desk/export_list.h"
 #include "desk/trim.h"
 #include "sample_data.h"
+#include "world_data.h"
 
 namespace shipdata::data_test {
 
@@ -58,6 +59,32 @@ inline bool IsAscii(const std::string& text) {
   return true;
 }
 
+// An upstream-layout file in plain ASCII whose first record (of a two-level file, its first inner record)
+// begins with `columns`, in this order.
+inline void ExpectUpstreamFile(const std::string& name, const std::vector<std::string>& columns) {
+  world::ExpectUpstreamLayout(name);
+  const std::string text = DatasetFileText(name);
+  EXPECT_TRUE(IsAscii(text)) << name;
+  std::vector<std::string> first = FirstRecordColumns(text);
+  first.resize(std::min(first.size(), columns.size()));
+  EXPECT_EQ(first, columns) << name;
+}
+
+// The reader class text that the exporter generates for a dataset's table with an export-list call's settings.
+inline std::string ReaderClassText(Value ds, const std::string& dataset, const desk::ExportCall& call) {
+  ds.as_table()->set("__name", Value(dataset));
+  desk::CSharpDefineOptions options;
+  options.datasetName = call.class_name;
+  options.containId = call.contain_id;
+  options.needCache = call.need_cache;
+  options.gcCache = call.gc_cache;
+  options.tofile = true;
+  Console console = Console::Capturing();
+  auto cls = desk::RenderReaderClass(ds, options, console);
+  EXPECT_TRUE(cls) << dataset << "\n" << console.log();
+  return cls ? cls->text : "";
+}
+
 // The reader class text as the export list's last call for the dataset generates it (trim included).
 inline std::string ReaderClassText(const std::string& dataset) {
   auto call = std::find_if(desk::ExportList().rbegin(), desk::ExportList().rend(),
@@ -69,17 +96,7 @@ inline std::string ReaderClassText(const std::string& dataset) {
     desk::ExcludeKeys columns = desk::ExcludeKeysOf(call->trimmed_columns);
     ds = desk::TrimDataset(ds, &columns);
   }
-  ds.as_table()->set("__name", Value(dataset));
-  desk::CSharpDefineOptions options;
-  options.datasetName = call->class_name;
-  options.containId = call->contain_id;
-  options.needCache = call->need_cache;
-  options.gcCache = call->gc_cache;
-  options.tofile = true;
-  Console console = Console::Capturing();
-  auto cls = desk::RenderReaderClass(ds, options, console);
-  EXPECT_TRUE(cls) << dataset << "\n" << console.log();
-  return cls ? cls->text : "";
+  return ReaderClassText(ds, dataset, *call);
 }
 
 }  // namespace shipdata::data_test

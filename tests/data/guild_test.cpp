@@ -73,12 +73,12 @@ TEST(GuildTables, GivenValuesThroughBothReaders) {
     const Value& r = guild.as_table()->get(l.level);
     SCOPED_TRACE("guild level " + std::to_string(l.level));
     ASSERT_TRUE(r.is_table());
-    EXPECT_EQ(Num(r, "guild_exp"), l.exp);
-    EXPECT_EQ(Num(r, "menber_number"), l.members);
-    EXPECT_EQ(Num(r, "shop"), l.shop);
-    EXPECT_EQ(Num(r, "leader_1"), 2);
-    EXPECT_EQ(Num(r, "leader_2"), 17);
-    EXPECT_EQ(Num(r, "reward"), 1);
+    world::ExpectNums(r, {{"guild_exp", l.exp},
+                          {"menber_number", l.members},
+                          {"shop", l.shop},
+                          {"leader_1", 2},
+                          {"leader_2", 17},
+                          {"reward", 1}});
     EXPECT_EQ(Canon(r.as_table()->get("exp_fb")), kExpFb);  // written in full in every row
   }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desk/export_list.h"
+#include "file_checks.h"
 #include "world_rows.h"
 
 namespace shipdata::data_test {
@@ -62,12 +63,7 @@ inline std::vector<Value> InnerRecordsOf(const Value& dataset) {
 }
 
 // A display text of ours: written as a plain text holding a non-ASCII character (the desk run banks it).
-inline bool IsDisplayTextOfOurs(const Value& v) {
-  if (!v.is_text()) return false;
-  for (unsigned char c : v.as_text())
-    if (c > 127) return true;
-  return false;
-}
+inline bool IsDisplayTextOfOurs(const Value& v) { return v.is_text() && !IsAscii(v.as_text()); }
 
 // The export list's rows for a dataset: how often it stands there, with the class name and cache options
 // of each row. `calls` 0: the dataset has no reader class.

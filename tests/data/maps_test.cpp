@@ -54,26 +54,26 @@ TEST(Mapsetting, GivenRowsHoldTheirValues) {
   for (const GivenMap& g : kGivenMaps) {
     SCOPED_TRACE(g.id);
     const Value& row = maps.at(g.id);
-    EXPECT_EQ(Text(row, "name"), g.name);
-    EXPECT_EQ(Num(row, "map_tpye"), g.map_tpye);
-    EXPECT_EQ(Num(row, "pkflag"), g.pkflag);
-    EXPECT_EQ(Num(row, "playerEnter_MinLevel"), g.min_level);
-    EXPECT_EQ(Num(row, "playerEnter_MaxLevel"), 100);
-    EXPECT_EQ(Num(row, "dropid"), g.dropid);
     EXPECT_EQ(List(row, "equipdropid"), g.equipdropid);
-    EXPECT_EQ(Num(row, "onevsone"), g.onevsone);
-    EXPECT_EQ(Num(row, "need_view"), g.need_view);
-    EXPECT_EQ(Num(row, "cam_pitch"), g.pitch);
-    EXPECT_EQ(Num(row, "cam_yaw"), g.yaw);
-    EXPECT_EQ(Num(row, "cam_yawmove"), g.yawmove);
-    EXPECT_EQ(Num(row, "WorldMapx"), g.world_x);
-    EXPECT_EQ(Num(row, "WorldMapy"), g.world_y);
-    EXPECT_EQ(Text(row, "music"), g.music);
-    EXPECT_EQ(Text(row, "cutscene"), g.cutscene);
-    EXPECT_EQ(Text(row, "show_name"), g.show_name);
-    EXPECT_EQ(Text(row, "desc"), g.show_name);
-    EXPECT_EQ(Num(row, "maxnum"), 20);
-    EXPECT_EQ(Num(row, "res3"), 1);
+    ExpectTexts(row, {{"name", g.name},
+                      {"music", g.music},
+                      {"cutscene", g.cutscene},
+                      {"show_name", g.show_name},
+                      {"desc", g.show_name}});
+    ExpectNums(row, {{"map_tpye", g.map_tpye},
+                     {"pkflag", g.pkflag},
+                     {"playerEnter_MinLevel", g.min_level},
+                     {"playerEnter_MaxLevel", 100},
+                     {"dropid", g.dropid},
+                     {"onevsone", g.onevsone},
+                     {"need_view", g.need_view},
+                     {"cam_pitch", g.pitch},
+                     {"cam_yaw", g.yaw},
+                     {"cam_yawmove", g.yawmove},
+                     {"WorldMapx", g.world_x},
+                     {"WorldMapy", g.world_y},
+                     {"maxnum", 20},
+                     {"res3", 1}});
   }
 }
 
@@ -211,12 +211,12 @@ TEST(Bloom, GivenRowsAndTheMapsTheyName) {
     EXPECT_EQ(Has(row, "name"), b.name != nullptr);
     if (b.name) { EXPECT_EQ(Text(row, "name"), b.name); }
     EXPECT_EQ(Text(row, "content"), b.content);
-    EXPECT_EQ(Num(row, "threshhold"), b.threshhold);
-    EXPECT_EQ(Num(row, "threshhold2"), b.threshhold2);
-    EXPECT_EQ(Num(row, "intensity"), b.intensity);
-    EXPECT_EQ(Num(row, "intensity2"), b.intensity2);
-    EXPECT_EQ(Num(row, "blursize"), 0.5);
-    EXPECT_EQ(Num(row, "blursize2"), 0.5);
+    ExpectNums(row, {{"threshhold", b.threshhold},
+                     {"threshhold2", b.threshhold2},
+                     {"intensity", b.intensity},
+                     {"intensity2", b.intensity2},
+                     {"blursize", 0.5},
+                     {"blursize2", 0.5}});
     for (const char* c : {"blur_inter", "blur_inter2"}) EXPECT_EQ(Num(row, c), 1) << c;
     for (const char* c : {"down_sample", "down_sample2"}) EXPECT_EQ(Num(row, c), 4) << c;
     for (const char* c : {"LPS_Day_R", "LPS_Day_G", "LPS_Day_B", "LPS_Night_R", "LPS_Night_G", "LPS_Night_B"})

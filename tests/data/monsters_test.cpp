@@ -38,15 +38,14 @@ TEST(Monster, GivenRowsHoldTheirValues) {
   for (const GivenMonster& g : kGivenMonsters) {
     SCOPED_TRACE(g.id);
     const Value& row = rows.at(g.id);
-    EXPECT_EQ(Num(row, "MonsterType"), g.type);
-    EXPECT_EQ(Num(row, "Animation"), g.animation);
-    EXPECT_EQ(Num(row, "AttackDelay"), g.attack_delay);
-    EXPECT_EQ(Num(row, "MaxHP"), g.max_hp);
-    EXPECT_EQ(Num(row, "MoveSpeed"), g.move_speed);
-    EXPECT_EQ(Num(row, "Radius"), g.radius);
     EXPECT_EQ(List(row, "MonsterSkill"), g.skills);
-    EXPECT_EQ(Text(row, "Name"), g.name);
-    EXPECT_EQ(Text(row, "ShowName"), g.name);
+    ExpectTexts(row, {{"Name", g.name}, {"ShowName", g.name}});
+    ExpectNums(row, {{"MonsterType", g.type},
+                     {"Animation", g.animation},
+                     {"AttackDelay", g.attack_delay},
+                     {"MaxHP", g.max_hp},
+                     {"MoveSpeed", g.move_speed},
+                     {"Radius", g.radius}});
     for (const char* c : {"Level", "Hitaway", "ModelScal", "score"}) EXPECT_EQ(Num(row, c), 1) << c;
   }
   // Rows 2, 4 and 5 leave the speed out; row 3 writes 6.
@@ -182,14 +181,8 @@ TEST(Npc, GivenRowsAndTheNpcsOthersName) {
   for (const GivenNpc& g : kGivenNpcs) {
     SCOPED_TRACE(g.id);
     const Value& row = rows.at(g.id);
-    EXPECT_EQ(Num(row, "mo_type"), g.mo_type);
-    EXPECT_EQ(Num(row, "multiple"), g.multiple);
-    EXPECT_EQ(Num(row, "npc_head"), g.head);
-    EXPECT_EQ(Num(row, "npc_level"), g.level);
-    EXPECT_EQ(Text(row, "npc_talk1"), g.talk1);
-    EXPECT_EQ(Text(row, "npc_talk2"), g.talk2);
-    EXPECT_EQ(Text(row, "title"), g.title);
-    EXPECT_EQ(Text(row, "param"), "n");
+    ExpectTexts(row, {{"npc_talk1", g.talk1}, {"npc_talk2", g.talk2}, {"title", g.title}, {"param", "n"}});
+    ExpectNums(row, {{"mo_type", g.mo_type}, {"multiple", g.multiple}, {"npc_head", g.head}, {"npc_level", g.level}});
     // Own texts: refname equals name on row 7 only.
     EXPECT_EQ(Text(row, "refname") == Text(row, "name"), g.id == 7);
     for (const char* c : {"name", "commonTalk"}) EXPECT_TRUE(texts.insert(Text(row, c)).second) << c;
@@ -235,12 +228,12 @@ TEST(Object, GivenRows) {
     EXPECT_EQ(Text(row, "animation"), g.animation);
     EXPECT_EQ(Has(row, "animation2"), g.animation2 != nullptr);
     if (g.animation2) { EXPECT_EQ(Text(row, "animation2"), g.animation2); }
-    EXPECT_EQ(Num(row, "collect_time"), g.collect_time);
-    EXPECT_EQ(Num(row, "hold_time"), g.hold_time);
-    EXPECT_EQ(Num(row, "refresh_time"), g.refresh_time);
-    EXPECT_EQ(Num(row, "collect_sfx"), 1);
-    EXPECT_EQ(Num(row, "icon"), 316);
-    EXPECT_EQ(Num(row, "dropid"), 0);
+    ExpectNums(row, {{"collect_time", g.collect_time},
+                     {"hold_time", g.hold_time},
+                     {"refresh_time", g.refresh_time},
+                     {"collect_sfx", 1},
+                     {"icon", 316},
+                     {"dropid", 0}});
     for (const char* c : {"name", "collect_string"}) EXPECT_TRUE(texts.insert(Text(row, c)).second) << c;
   }
   EXPECT_EQ(rows.at(101).as_table()->size(), 14u);

@@ -11,6 +11,7 @@
 #include "common/files.h"
 #include "export/tool_run.h"
 #include "sample_data.h"
+#include "world_data.h"
 
 namespace shipdata::data_test::pet {
 
@@ -23,9 +24,7 @@ inline std::string Key(double k) {
 // Every key of a table: the array part (1..n) and then the others, ascending.
 inline std::vector<double> Keys(const Value& t) {
   std::vector<double> keys;
-  for (std::size_t i = 1; i <= t.as_table()->array().size(); ++i) keys.push_back(static_cast<double>(i));
-  for (const auto& [k, v] : t.as_table()->entries())
-    if (k.is_number()) keys.push_back(k.as_number());
+  for (const auto& row : world::Rows(t)) keys.push_back(row.first);
   std::sort(keys.begin(), keys.end());
   return keys;
 }
@@ -40,13 +39,8 @@ inline std::vector<double> Range(int from, int to) {
 inline std::vector<std::vector<double>> Tuples(const Value& root, const std::string& path) {
   std::vector<std::vector<double>> out;
   Value v = At(root, path);
-  if (!v.is_table()) return out;
-  for (const Value& e : v.as_table()->array()) {
-    std::vector<double> row;
-    if (e.is_table())
-      for (const Value& x : e.as_table()->array()) row.push_back(x.as_number());
-    out.push_back(row);
-  }
+  if (v.is_table())
+    for (const Value& e : v.as_table()->array()) out.push_back(world::Numbers(e));
   return out;
 }
 

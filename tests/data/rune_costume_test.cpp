@@ -19,13 +19,6 @@
 namespace shipdata::data_test::runes {
 namespace {
 
-using Triples = std::vector<std::vector<double>>;
-
-const Value& Rec(const Value& dataset, double key) { return dataset.as_table()->get(key); }
-const Value& Field(const Value& record, const char* column) { return record.as_table()->get(column); }
-Triples TriplesOf(const Value& record, const char* column) { return Tuples(Field(record, column)); }
-std::string Str(const Value& record, const char* column) { return world::Text(record, column); }
-
 // The inner records of one group of a two-level dataset, by inner key.
 std::map<double, Value> Members(const Value& dataset, double group) {
   std::map<double, Value> out;
@@ -33,8 +26,6 @@ std::map<double, Value> Members(const Value& dataset, double group) {
   return out;
 }
 
-const char* const kCareerColumns[] = {"Paladin", "Wizard", "Assassin", "SoulReaper", "Mechanic", "Swbane",
-                                      "newplayer_2"};
 // Main attribute of CareerId 1-6 (1 strength, 2 agility, 3 intelligence).
 const double kMain[] = {1, 3, 2, 1, 2, 1};
 
@@ -56,14 +47,21 @@ TEST(Runes, TheGivenRunes) {
     SCOPED_TRACE("rune " + std::to_string(static_cast<int>(g.id)));
     const Value& r = Rec(runes, g.id);
     ASSERT_TRUE(r.is_table());
-    const std::pair<const char*, double> cells[] = {
-        {"Icon", g.icon},           {"Type", 0},          {"Subtype", g.subtype},
-        {"quality", g.quality},     {"stage", 1},         {"EquipLevel", 30},
-        {"based_property_group_id", 55000},               {"random_property_group_id", 55000},
-        {"min_num", g.min},         {"max_num", g.max},   {"level_up_group_id", g.group},
-        {"exp_group_id", g.group},  {"property_suite_id", 100000},
-        {"smeltcost", g.smelt},     {"battlepower_add", g.power}};
-    for (const auto& [column, value] : cells) EXPECT_EQ(world::Num(r, column), value) << column;
+    world::ExpectNums(r, {{"Icon", g.icon},
+                          {"Type", 0},
+                          {"Subtype", g.subtype},
+                          {"quality", g.quality},
+                          {"stage", 1},
+                          {"EquipLevel", 30},
+                          {"based_property_group_id", 55000},
+                          {"random_property_group_id", 55000},
+                          {"min_num", g.min},
+                          {"max_num", g.max},
+                          {"level_up_group_id", g.group},
+                          {"exp_group_id", g.group},
+                          {"property_suite_id", 100000},
+                          {"smeltcost", g.smelt},
+                          {"battlepower_add", g.power}});
     EXPECT_EQ(world::List(r, "material_ui"), (std::vector<double>{22, 2}));
     EXPECT_EQ(Str(r, "Description"), "");
     EXPECT_EQ(Str(r, "Explain"), "");
@@ -327,10 +325,14 @@ TEST(Costumes, TheGivenCostumes) {
     const Value& r = Rec(costumes, g.id);
     ASSERT_TRUE(r.is_table());
     EXPECT_EQ(world::List(r, "ItemList"), g.items);
-    const std::pair<const char*, double> cells[] = {{"Battlepower1", 7125}, {"Battlepower2", 1425}, {"DayCost", 10},
-                                                    {"Gain", 1},            {"Quality", 3},         {"SubType", g.subtype},
-                                                    {"BUY5", 0},            {"BUY6", 1}};
-    for (const auto& [column, value] : cells) EXPECT_EQ(world::Num(r, column), value) << column;
+    world::ExpectNums(r, {{"Battlepower1", 7125},
+                          {"Battlepower2", 1425},
+                          {"DayCost", 10},
+                          {"Gain", 1},
+                          {"Quality", 3},
+                          {"SubType", g.subtype},
+                          {"BUY5", 0},
+                          {"BUY6", 1}});
     EXPECT_EQ(world::Num(r, "Battlepower1"), 5 * world::Num(r, "Battlepower2"));
     for (int k = 1; k <= 7; ++k) {
       const std::string c = "Property" + std::to_string(k);
@@ -454,11 +456,19 @@ TEST(CraftingRecipes, TheGivenRecipes) {
     SCOPED_TRACE("recipe " + std::to_string(static_cast<int>(id)));
     const int n = static_cast<int>(id) - 20000;
     EXPECT_EQ(Columns(r).size(), 16u);
-    const std::pair<const char*, double> cells[] = {
-        {"Occupation", 1},     {"Quality", 5},  {"Sub_Groupid", 0},  {"groupid", 6},     {"itemid", 35384.0 + n},
-        {"level", 1},          {"material_ui", 0}, {"maxchange", -1}, {"maxchange_day", 9999},
-        {"openlv", 1},         {"ordernum", n + 1.0}, {"sourceType", 1}, {"type", 1}};
-    for (const auto& [column, value] : cells) EXPECT_EQ(world::Num(r, column), value) << column;
+    world::ExpectNums(r, {{"Occupation", 1},
+                          {"Quality", 5},
+                          {"Sub_Groupid", 0},
+                          {"groupid", 6},
+                          {"itemid", 35384.0 + n},
+                          {"level", 1},
+                          {"material_ui", 0},
+                          {"maxchange", -1},
+                          {"maxchange_day", 9999},
+                          {"openlv", 1},
+                          {"ordernum", n + 1.0},
+                          {"sourceType", 1},
+                          {"type", 1}});
     EXPECT_TRUE(Field(r, "material_ui").is_number());  // an integer here, a pair in rune
     EXPECT_TRUE(Has(r, "name"));
     EXPECT_EQ(Str(r, "name"), "");
@@ -503,15 +513,7 @@ TEST(RuneCostumeFiles, Layouts) {
       {"fashionCollection", {"Paladin", "Wizard", "Assassin", "SoulReaper", "Mechanic", "Swbane"}},
       {"openbag", {"needlevel", "needgold"}},
       {"di_mixcost", {"di_mixcost"}}};
-  for (const Upstream& f : files) {
-    world::ExpectUpstreamLayout(f.name);
-    const std::string text = DatasetFileText(f.name);
-    EXPECT_TRUE(IsAscii(text)) << f.name;
-    // The first record's columns (of a two-level file, those of its first inner record).
-    std::vector<std::string> first = FirstRecordColumns(text);
-    first.resize(std::min(first.size(), f.columns.size()));
-    EXPECT_EQ(first, f.columns) << f.name;
-  }
+  for (const Upstream& f : files) ExpectUpstreamFile(f.name, f.columns);
 }
 
 TEST(RuneCostumeFiles, ReaderClasses) {

@@ -28,11 +28,16 @@ inline std::string DatasetFileText(const std::string& name, const std::string& a
   return text.value_or("");
 }
 
-// The dataset as the desk loader reads a pure-data file.
-inline Value ParsedDataset(const std::string& name, const std::string& area = "CHS") {
+// The desk loader's reading of a pure-data file, its status checked.
+inline dataset::ParseResult ParsedDatasetFile(const std::string& name, const std::string& area = "CHS") {
   dataset::ParseResult r = dataset::ParseChunk(DatasetFileText(name, area), name);
   EXPECT_EQ(r.status, dataset::ParseStatus::Ok) << name << ": " << r.error;
-  return r.value;
+  return r;
+}
+
+// The dataset as the desk loader reads a pure-data file.
+inline Value ParsedDataset(const std::string& name, const std::string& area = "CHS") {
+  return ParsedDatasetFile(name, area).value;
 }
 
 // The dataset as the VM reads it: the file run as a chunk, its result converted.

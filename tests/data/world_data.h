@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/files.h"
@@ -15,14 +17,21 @@
 
 namespace shipdata::data_test::world {
 
+// Every (key, record) of a dataset keyed by numbers: the plain-list part by position, then explicit keys.
+inline std::vector<std::pair<double, Value>> Rows(const Value& dataset) {
+  std::vector<std::pair<double, Value>> rows;
+  if (!dataset.is_table()) return rows;
+  const auto& array = dataset.as_table()->array();
+  for (std::size_t i = 0; i < array.size(); ++i) rows.emplace_back(static_cast<double>(i + 1), array[i]);
+  for (const auto& [k, v] : dataset.as_table()->entries())
+    if (k.is_number()) rows.emplace_back(k.as_number(), v);
+  return rows;
+}
+
 // Every record under an integer key, the plain-list part by position and explicit keys alike.
 inline std::map<int, Value> Records(const Value& table) {
   std::map<int, Value> out;
-  if (!table.is_table()) return out;
-  const auto& array = table.as_table()->array();
-  for (std::size_t i = 0; i < array.size(); ++i) out[static_cast<int>(i + 1)] = array[i];
-  for (const auto& [key, value] : table.as_table()->entries())
-    if (key.is_number()) out[static_cast<int>(key.as_number())] = value;
+  for (const auto& [key, value] : Rows(table)) out[static_cast<int>(key)] = value;
   return out;
 }
 
@@ -50,13 +59,25 @@ inline std::string Text(const Value& record, const char* column) {
   return v.is_text() ? v.as_text() : "";
 }
 inline bool Has(const Value& record, const char* column) { return record.as_table()->has(Value(column)); }
-// A list of numbers; empty when absent.
-inline std::vector<double> List(const Value& record, const char* column) {
+
+// A list of numbers as a plain vector, -1 for an entry that is no number; empty when absent.
+inline std::vector<double> Numbers(const Value& list) {
   std::vector<double> out;
-  const Value& v = record.as_table()->get(column);
-  if (v.is_table())
-    for (const Value& e : v.as_table()->array()) out.push_back(e.is_number() ? e.as_number() : -1);
+  if (list.is_table())
+    for (const Value& e : list.as_table()->array()) out.push_back(e.is_number() ? e.as_number() : -1);
   return out;
+}
+inline std::vector<double> List(const Value& record, const char* column) {
+  return Numbers(record.as_table()->get(column));
+}
+
+// A record's number columns, and its text columns, against the values given for them; a failure names the
+// column.
+inline void ExpectNums(const Value& record, std::initializer_list<std::pair<const char*, double>> cells) {
+  for (const auto& [column, value] : cells) EXPECT_EQ(Num(record, column), value) << column;
+}
+inline void ExpectTexts(const Value& record, std::initializer_list<std::pair<const char*, std::string>> cells) {
+  for (const auto& [column, value] : cells) EXPECT_EQ(Text(record, column), value) << column;
 }
 
 // A tool-layout file is what the serializer writes of its own table, CR LF line ends, so a rewrite with

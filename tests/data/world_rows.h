@@ -7,19 +7,12 @@
 #include <vector>
 
 #include "sample_data.h"
+#include "world_data.h"
 
 namespace shipdata::data_test {
 
-// Every (key, record) of a dataset keyed by numbers, keys ascending; the array part and explicit keys alike.
-inline std::vector<std::pair<double, Value>> Rows(const Value& dataset) {
-  std::vector<std::pair<double, Value>> rows;
-  if (!dataset.is_table()) return rows;
-  const auto& array = dataset.as_table()->array();
-  for (std::size_t i = 0; i < array.size(); ++i) rows.emplace_back(static_cast<double>(i + 1), array[i]);
-  for (const auto& [k, v] : dataset.as_table()->entries())
-    if (k.is_number()) rows.emplace_back(k.as_number(), v);
-  return rows;
-}
+// Rows keeps the keys in the order the value model holds them: the array part, then the explicit keys.
+using world::Rows;
 
 inline std::vector<double> KeysOf(const Value& dataset) {
   std::vector<double> keys;
@@ -28,12 +21,8 @@ inline std::vector<double> KeysOf(const Value& dataset) {
 }
 
 // A number column as the reader class reads it: the column default 0 when the record leaves it out.
-inline double Num(const Value& record, const char* column) {
-  const Value& v = record.as_table()->get(column);
-  return v.is_number() ? v.as_number() : 0;
-}
-
-inline bool Has(const Value& record, const char* column) { return !record.as_table()->get(column).is_nil(); }
+using world::Has;
+using world::Num;
 
 // The names of the columns a record writes, in the value model's order.
 inline std::vector<std::string> Columns(const Value& record) {
@@ -52,18 +41,27 @@ inline std::vector<double> GroupKeys(const Value& dataset, const char* column, d
 }
 
 // A list of numbers (or of number lists) as plain vectors.
-inline std::vector<double> Numbers(const Value& list) {
-  std::vector<double> out;
-  if (list.is_table())
-    for (const Value& e : list.as_table()->array()) out.push_back(e.is_number() ? e.as_number() : -1);
-  return out;
-}
+using world::Numbers;
 
-inline std::vector<std::vector<double>> Tuples(const Value& list) {
-  std::vector<std::vector<double>> out;
+using Triples = std::vector<std::vector<double>>;
+
+inline Triples Tuples(const Value& list) {
+  Triples out;
   if (list.is_table())
     for (const Value& e : list.as_table()->array()) out.push_back(Numbers(e));
   return out;
 }
+
+// A record by key and a column of a record, nil where absent.
+inline const Value& Rec(const Value& dataset, double key) { return dataset.as_table()->get(key); }
+inline const Value& Field(const Value& record, const char* column) { return record.as_table()->get(column); }
+inline Triples TriplesOf(const Value& record, const char* column) { return Tuples(Field(record, column)); }
+
+// A text column, "" where the record leaves it out.
+inline std::string Str(const Value& record, const char* column) { return world::Text(record, column); }
+
+// The career columns of the per-career tables, CareerId 1-6 in order, then the column with no career row.
+inline const char* const kCareerColumns[] = {"Paladin", "Wizard", "Assassin", "SoulReaper", "Mechanic", "Swbane",
+                                             "newplayer_2"};
 
 }  // namespace shipdata::data_test

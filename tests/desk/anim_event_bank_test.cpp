@@ -2,10 +2,7 @@
 // check leaves of a bank, invalid banks, and the shipped bank read alike by every loader.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -369,13 +366,8 @@ TEST(ShippedBank, LoadsAlikeThroughTheDeskLoaderTheStandInDBLibAndTheStockInterp
   tree.Write("run.lua", "package.cpath = '" + modules + "/?.so;' .. package.cpath\nBANK = dofile('" + file + "')\n" +
                             kDumpScript);
   std::string command = "cd '" + tree.root() + "' && lua5.1 run.lua </dev/null 2>&1";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) output.append(buf, n);
-  int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  const auto [exited_zero, output] = RunShell(command);
+  ASSERT_TRUE(exited_zero) << output;
   std::string want;
   for (const std::string& line : check) want += line + "\n";
   EXPECT_EQ(output, want + host_dump + "\n");

@@ -1,8 +1,11 @@
-// A client tree in a fresh temporary folder, removed again at the end of the test.
+// A client tree in a fresh temporary folder, removed again at the end of the test, and a shell command run
+// on it with what it prints.
 #pragma once
 
 #include <stdlib.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,5 +63,22 @@ class ClientTree {
   std::string area_;
   std::string base_;
 };
+
+struct ShellRun {
+  bool exited_zero = false;
+  std::string output;  // what the command wrote to its standard output
+};
+
+// Runs a command through the shell; `exited_zero` is false as well when no shell could be started.
+inline ShellRun RunShell(const std::string& command) {
+  ShellRun run;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
+  int status = pclose(pipe);
+  run.exited_zero = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
 
 }  // namespace shipdata::testing

@@ -2,9 +2,6 @@
 // command line, with the same lines as the embedded VM.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -30,13 +27,8 @@ TEST(StockInterpreter, LoadsThroughDatabaseTool) {
              "print(pcall(DatabaseTool.Load, 'missing'))\n");
 
   std::string command = "cd '" + tree.root() + "' && lua5.1 run.lua '" + tree.root() + "' CHS </dev/null 2>&1";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) output.append(buf, n);
-  int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  const auto [exited_zero, output] = RunShell(command);
+  EXPECT_TRUE(exited_zero) << output;
 
   std::string missing = tree.lua() + "/missing.lua";
   std::string rule(34, '-');
