@@ -44,7 +44,13 @@ std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
 namespace {
 
 // The temporary files of the writer are "." NAME ".tmp" PID "_" COUNT in the target's folder.
-std::string TemporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp"; }
+// Built by appending: GCC 12 at -O3 takes `"." + string&&` for an overlapping copy (-Wrestrict).
+std::string TemporaryPrefix(const fs::path& path) {
+  std::string prefix(1, '.');
+  prefix += path.filename().native();
+  prefix += ".tmp";
+  return prefix;
+}
 
 // Removes the temporary files of `path` that a writer which no longer runs left behind (a killed run).
 void RemoveStaleTemporaries(const fs::path& dir, const fs::path& path) {
