@@ -23,38 +23,14 @@ using shipdata::Console;
 
 const fs::path kSample = fs::path(SHIPDATA_SOURCE_DIR) / "Client";
 
-// Sizes as in the generated real-scale tree: 2 files of 2 MB, 5 of 1 MB, 20 of 400 kB, the rest 75 kB.
-std::size_t SizeOf(std::size_t index) {
-  if (index < 2) return 2u << 20;
-  if (index < 7) return 1u << 20;
-  if (index < 27) return 400u << 10;
-  return 75u << 10;
-}
-
 fs::path Tree() {
   static fs::path tree;
   if (!tree.empty()) return tree;
-  tree = fs::temp_directory_path() / "shipdata_bench_export" / "Client";
-  fs::remove_all(tree.parent_path());
-  fs::create_directories(tree.parent_path());
-  fs::copy(kSample, tree, fs::copy_options::recursive);
-  fs::path area = tree / "Assets/Shipdata/Database/CHS";
-  // The largest datasets of a real client first, so they get the largest sizes.
-  std::vector<std::string> names = {"monster", "drop", "item", "buff", "skill", "equipment", "mapsetting"};
-  std::set<std::string> seen(names.begin(), names.end());
-  // The calculator's datasets keep their own contents, and so does the text-id table (its keys are names).
-  seen.insert({"battlePropInfo", "pet", "petLevelProperty", "petreborn", "globalsetup", "strings"});
-  for (const auto& call : shipdata::desk::ExportList())
-    if (seen.insert(call.dataset).second) names.push_back(call.dataset);
-  // The export list's datasets with generated contents, a third of them in the upstream layout.
-  std::size_t index = 0;
-  for (const std::string& name : names) {
-    bool upstream = index % 3 != 0;
-    shipdata::WriteFileAtomic(area / (name + ".lua"),
-                              shipdata::bench::SyntheticDataset(name, SizeOf(index), upstream,
-                                                                static_cast<std::uint32_t>(1000 + index)));
-    ++index;
-  }
+  std::vector<std::string> calls;
+  for (const auto& call : shipdata::desk::ExportList()) calls.push_back(call.dataset);
+  fs::path base = fs::temp_directory_path() / "shipdata_bench_export";
+  fs::remove_all(base);
+  tree = shipdata::bench::WriteSyntheticExportTree(kSample, base / "Client", shipdata::bench::SyntheticExportNames(calls));
   return tree;
 }
 
