@@ -62,8 +62,12 @@ void PoolFree(void* p, std::size_t size) noexcept;
 // Bytes of pool blocks allocated on this thread and not yet freed on it (for memory measurements).
 long long PoolBytesInUse();
 
+// Whether a text has a byte above 127 (the localization pass and the reader classes ask it of every text).
+bool AnyHighByte(std::string_view text);
+
 struct TextNode {
   std::uint32_t refs;
+  bool high;  // AnyHighByte(text), noted when the text is made
   std::string text;
   static void* operator new(std::size_t size) { return PoolAllocate(size); }
   static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
@@ -139,6 +143,11 @@ class Value {
   const TableRef& as_table() const {
     Check(Kind::Table);
     return t_;
+  }
+  // For a text: whether it has a byte above 127 (known since it was made, so no scan).
+  bool has_high_byte() const {
+    Check(Kind::Text);
+    return s_->high;
   }
 
   // Raw equality as the VM's rawequal: tables by identity, numbers by value (so NaN != NaN).
@@ -281,7 +290,9 @@ inline void Value::Release() {
 
 // For readers that share one stored text among many values (equal field names of a dataset).
 struct detail::ValueAccess {
-  static detail::TextNode* NewText(std::string_view s) { return new detail::TextNode{0, std::string(s)}; }
+  static detail::TextNode* NewText(std::string_view s) {
+    return new detail::TextNode{0, AnyHighByte(s), std::string(s)};
+  }
   // The node must stay alive while the pool holds it: the pool keeps one share of its own.
   static Value Shared(detail::TextNode* node) {
     Value v;

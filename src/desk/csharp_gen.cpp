@@ -489,7 +489,7 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
       }
       ++pos;
       if (v.is_table()) f->complex = true;
-      if (v.is_text() && !f->decode && text::HasHighByte(v.as_text())) f->decode = true;
+      if (v.is_text() && !f->decode && v.has_high_byte()) f->decode = true;
       // The first value decides the type; a later one only turns int to float.
       if (typed && !f->settled) {
         const char* t = GetValueTypeNameCS(v);

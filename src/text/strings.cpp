@@ -7,23 +7,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "dataset/value.h"
 #include "text/pattern.h"
 
 namespace shipdata::text {
 
-bool HasHighByte(std::string_view text) {
-  // Eight bytes at a time: most texts of a dataset are plain ASCII and are scanned whole.
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    if (word & kHigh) return true;
-  }
-  for (; i < text.size(); ++i)
-    if (static_cast<unsigned char>(text[i]) > 127) return true;
-  return false;
-}
+bool HasHighByte(std::string_view text) { return dataset::detail::AnyHighByte(text); }
 
 
 namespace {
