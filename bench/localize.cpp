@@ -42,6 +42,7 @@ void BM_LocalizationPass(benchmark::State& state) {
         shipdata::desk::DeskContext context{shipdata::desk::FoldersOf(root.string(), "CHS"), &console};
         shipdata::desk::DatasetLoader loader(context);
         shipdata::desk::LocalizeContext run = shipdata::desk::LocalizeContextOf(loader);
+        shipdata::desk::ReadAheadArea(loader, run);
         failed = !shipdata::desk::ExportDatabaseLocalText(run, true, true) || failed;
       },
       [&] { root = FreshCopy(); });

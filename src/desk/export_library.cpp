@@ -81,7 +81,7 @@ std::vector<RegistryEntry> DeskExportLibrary::RegistryEntries() const {
 bool DeskExportLibrary::ExportDatabaseLocalText() {
   LocalizeContext pass = LocalizeContextOf(loader_);
   // The pass loads every dataset of the area; those the calls left unloaded are read ahead.
-  loader_.Prefetch(scanAllFileNames(pass.AreaFolder()));
+  ReadAheadArea(loader_, pass);
   return desk::ExportDatabaseLocalText(pass, true, true);
 }
 
