@@ -167,20 +167,21 @@ std::string Center(std::string_view str, long long n, std::string_view fill) {
 std::vector<std::string> Split(std::string_view str, std::string_view separator) {
   std::vector<std::string> pieces;
   for (;;) {
-    std::optional<PatternMatch> m = FindPattern(str, separator);
-    if (m && m->end == m->start) {
+    // Where the separator starts (npos: nowhere). A plain index rather than the match itself: GCC at -Os
+    // takes a reset and re-filled optional match for one read uninitialized.
+    std::size_t cut = std::string_view::npos;
+    if (std::optional<PatternMatch> m = FindPattern(str, separator)) {
+      if (m->end != m->start) cut = m->start;
       // A separator matched no byte: take it as plain text, as "--" is meant; an empty one splits nothing.
-      const std::size_t at = separator.empty() ? std::string_view::npos : str.find(separator);
-      m.reset();
-      if (at != std::string_view::npos) m = PatternMatch{.start = at, .end = at + separator.size()};
+      else if (!separator.empty()) cut = str.find(separator);
     }
-    if (!m) {
+    if (cut == std::string_view::npos) {
       pieces.emplace_back(str);
       return pieces;
     }
-    pieces.emplace_back(str.substr(0, m->start));
+    pieces.emplace_back(str.substr(0, cut));
     // Only the match's first byte goes.
-    str.remove_prefix(m->start + 1);
+    str.remove_prefix(cut + 1);
   }
 }
 
