@@ -110,14 +110,17 @@ class Value {
   }
   Value& operator=(Value&& other) noexcept {
     if (this != &other) {
-      Release();
+      if (Counted()) Release();
       kind_ = other.kind_;
       raw_ = other.raw_;
       other.kind_ = Kind::Nil;
     }
     return *this;
   }
-  ~Value() { Release(); }
+  // Numbers, booleans and moved-from values (most of those a parse drops) end without a call.
+  ~Value() {
+    if (Counted()) Release();
+  }
 
   Kind kind() const { return kind_; }
   bool is_nil() const { return kind_ == Kind::Nil; }
@@ -167,6 +170,7 @@ class Value {
   [[noreturn]] void ThrowKind(Kind wanted) const;
   void Retain() const;
   void Release();
+  bool Counted() const { return kind_ == Kind::Text || kind_ == Kind::Table; }
 
   Kind kind_;
   union {
