@@ -124,7 +124,7 @@ bool detail::AnyHighByte(std::string_view text) {
 
 Value::Value(std::string s) : kind_(Kind::Text) {
   bool high = detail::AnyHighByte(s);
-  s_ = new detail::TextNode{1, high, std::move(s)};
+  s_ = new detail::TextNode{1, high, 0, std::move(s)};
 }
 
 Value::Value(TableRef t) : kind_(t ? Kind::Table : Kind::Nil) {

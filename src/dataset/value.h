@@ -68,6 +68,8 @@ bool AnyHighByte(std::string_view text);
 struct TextNode {
   std::uint32_t refs;
   bool high;  // AnyHighByte(text), noted when the text is made
+  // For the reader that made the node: the text's place among the key texts of one chunk (0: none).
+  std::uint16_t rank;
   std::string text;
   static void* operator new(std::size_t size) { return PoolAllocate(size); }
   static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
@@ -295,7 +297,7 @@ inline void Value::Release() {
 // For readers that share one stored text among many values (equal field names of a dataset).
 struct detail::ValueAccess {
   static detail::TextNode* NewText(std::string_view s) {
-    return new detail::TextNode{0, AnyHighByte(s), std::string(s)};
+    return new detail::TextNode{0, AnyHighByte(s), 0, std::string(s)};
   }
   // The node must stay alive while the pool holds it: the pool keeps one share of its own.
   static Value Shared(detail::TextNode* node) {
@@ -306,6 +308,8 @@ struct detail::ValueAccess {
     return v;
   }
   static void Retain(detail::TextNode* node) { ++node->refs; }
+  // The stored text of a text value.
+  static detail::TextNode* Node(const Value& v) { return v.s_; }
   static void Drop(detail::TextNode* node) {
     if (--node->refs == 0) delete node;
   }
