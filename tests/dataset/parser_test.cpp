@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -191,6 +193,31 @@ TEST(Parser, FieldsInAnyOrderReadAsStoredOneByOne) {
     for (const auto& record : parsed.value.as_table()->array())
       ASSERT_TRUE(std::is_sorted(record.as_table()->entries().begin(), record.as_table()->entries().end(),
                                  [](const auto& a, const auto& b) { return KeyLess{}(a.first, b.first); }));
+  }
+}
+
+}  // namespace
+}  // namespace shipdata::dataset
+
+namespace shipdata::dataset {
+namespace {
+
+// Decimal numerals of every length read bit for bit as strtod (the VM's conversion) reads them.
+TEST(Parser, DecimalsReadAsTheVmConvertsThem) {
+  std::mt19937_64 rng(32);
+  std::vector<std::string> numerals = {"0.1", "3.", ".5", "9007199254740993.5", "0.30000000000000004",
+                                       "2.70081832094641", "1.0000000000000000000001", "123456789012345.6"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string whole = std::to_string(rng() % 1000000000000000ull).substr(0, 1 + rng() % 16);
+    std::string fraction = std::to_string(rng()) + std::to_string(rng());
+    numerals.push_back((rng() % 8 ? whole : "") + "." + fraction.substr(0, rng() % 24));
+  }
+  for (const std::string& numeral : numerals) {
+    if (numeral == ".") continue;
+    ParseResult r = ParseExpression(numeral, "n");
+    ASSERT_EQ(r.status, ParseStatus::Ok) << numeral << " " << r.error;
+    double got = r.value.as_number(), want = std::strtod(numeral.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << numeral;
   }
 }
 
