@@ -1,7 +1,12 @@
 // The whole export run on a client tree at real scale (the sample client with the export list's datasets
-// generated at real size), against the I/O floor: reading every input file of the area and writing every
-// file that the run writes, once each.
+// generated at real size), side by side with its I/O floor: in process against reading every input file of
+// the area and writing every file that the run writes, once each (x_io_floor); as a process against a copy
+// of the area folder (x_area_copy).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -14,6 +19,7 @@
 #include "desk/export_library.h"
 #include "desk/export_list.h"
 #include "desk/exporter.h"
+#include "ratio.h"
 #include "synthetic_client.h"
 
 namespace {
@@ -23,38 +29,14 @@ using shipdata::Console;
 
 const fs::path kSample = fs::path(SHIPDATA_SOURCE_DIR) / "Client";
 
-// Sizes as in the generated real-scale tree: 2 files of 2 MB, 5 of 1 MB, 20 of 400 kB, the rest 75 kB.
-std::size_t SizeOf(std::size_t index) {
-  if (index < 2) return 2u << 20;
-  if (index < 7) return 1u << 20;
-  if (index < 27) return 400u << 10;
-  return 75u << 10;
-}
-
 fs::path Tree() {
   static fs::path tree;
   if (!tree.empty()) return tree;
-  tree = fs::temp_directory_path() / "shipdata_bench_export" / "Client";
-  fs::remove_all(tree.parent_path());
-  fs::create_directories(tree.parent_path());
-  fs::copy(kSample, tree, fs::copy_options::recursive);
-  fs::path area = tree / "Assets/Shipdata/Database/CHS";
-  // The largest datasets of a real client first, so they get the largest sizes.
-  std::vector<std::string> names = {"monster", "drop", "item", "buff", "skill", "equipment", "mapsetting"};
-  std::set<std::string> seen(names.begin(), names.end());
-  // The calculator's datasets keep their own contents, and so does the text-id table (its keys are names).
-  seen.insert({"battlePropInfo", "pet", "petLevelProperty", "petreborn", "globalsetup", "strings"});
-  for (const auto& call : shipdata::desk::ExportList())
-    if (seen.insert(call.dataset).second) names.push_back(call.dataset);
-  // The export list's datasets with generated contents, a third of them in the upstream layout.
-  std::size_t index = 0;
-  for (const std::string& name : names) {
-    bool upstream = index % 3 != 0;
-    shipdata::WriteFileAtomic(area / (name + ".lua"),
-                              shipdata::bench::SyntheticDataset(name, SizeOf(index), upstream,
-                                                                static_cast<std::uint32_t>(1000 + index)));
-    ++index;
-  }
+  std::vector<std::string> calls;
+  for (const auto& call : shipdata::desk::ExportList()) calls.push_back(call.dataset);
+  fs::path base = fs::temp_directory_path() / "shipdata_bench_export";
+  fs::remove_all(base);
+  tree = shipdata::bench::WriteSyntheticExportTree(kSample, base / "Client", shipdata::bench::SyntheticExportNames(calls));
   return tree;
 }
 
@@ -107,39 +89,63 @@ std::size_t TreeBytes() {
   return n;
 }
 
+// Runs a program to its end (argv[0] is its path); false when it fails.
+bool Spawn(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// In process: the run against reading every input of the area and writing every file the run writes.
 void BM_ExportRun(benchmark::State& state) {
-  Outputs();
-  std::unique_ptr<shipdata::desk::ExportLibrary> kept;
-  for (auto _ : state) {
-    state.PauseTiming();
-    kept.reset();
-    fs::path copy = FreshCopy();
-    state.ResumeTiming();
-    if (RunExport(copy, &kept) != 0) {
-      state.SkipWithError("the export run failed");
-      break;
-    }
-  }
-  state.counters["area_MB"] = static_cast<double>(TreeBytes()) / 1e6;
-  state.counters["files_written"] = static_cast<double>(Outputs().size());
-}
-
-void BM_IoFloor(benchmark::State& state) {
   const auto& outputs = Outputs();
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::path copy = FreshCopy();
-    state.ResumeTiming();
-    std::size_t read = 0;
-    fs::path area = copy / "Assets/Shipdata/Database/CHS";
-    for (const std::string& rel : shipdata::ListFilesRecursive(area)) read += shipdata::ReadFile(area / rel)->size();
-    for (const auto& [rel, bytes] : outputs) shipdata::WriteFileAtomic(copy / rel, bytes);
-    benchmark::DoNotOptimize(read);
-  }
+  std::unique_ptr<shipdata::desk::ExportLibrary> kept;
+  fs::path copy;
+  bool failed = false;
+  shipdata::bench::Side run([&] { failed = RunExport(copy, &kept) != 0 || failed; }, [&] { copy = FreshCopy(); },
+                            [&] { kept.reset(); });
+  shipdata::bench::Side floor(
+      [&] {
+        std::size_t read = 0;
+        fs::path area = copy / "Assets/Shipdata/Database/CHS";
+        for (const std::string& rel : shipdata::ListFilesRecursive(area))
+          read += shipdata::ReadFile(area / rel)->size();
+        for (const auto& [rel, bytes] : outputs) shipdata::WriteFileAtomic(copy / rel, bytes);
+        benchmark::DoNotOptimize(read);
+      },
+      [&] { copy = FreshCopy(); });
+  shipdata::bench::MeasureRatio(state, run, floor, "x_io_floor", shipdata::bench::Ratio::OursOverOther);
+  if (failed) state.SkipWithError("the export run failed");
+  state.counters["area_MB"] = static_cast<double>(TreeBytes()) / 1e6;
+  state.counters["files_written"] = static_cast<double>(outputs.size());
 }
+BENCHMARK(BM_ExportRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-BENCHMARK(BM_ExportRun)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_IoFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Whole process: `shipdata export` against `cp -r` of the area folder.
+void BM_ExportProcess(benchmark::State& state) {
+  fs::path copy;
+  bool failed = false;
+  const std::string program = SHIPDATA_BINARY_DIR "/shipdata";
+  shipdata::bench::Side run([&] { failed = !Spawn({program, "export", copy.string(), "CHS"}) || failed; },
+                            [&] { copy = FreshCopy(); });
+  shipdata::bench::Side area_copy(
+      [&] {
+        fs::path area = copy / "Assets/Shipdata/Database/CHS";
+        failed = !Spawn({"cp", "-r", area.string(), (copy / "area_copy").string()}) || failed;
+      },
+      [&] { copy = FreshCopy(); });
+  shipdata::bench::MeasureRatio(state, run, area_copy, "x_area_copy", shipdata::bench::Ratio::OursOverOther);
+  if (failed) state.SkipWithError("a run failed");
+}
+BENCHMARK(BM_ExportProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 

@@ -28,7 +28,7 @@ struct SyntheticFile {
 
 namespace synthetic_detail {
 
-enum class Column { Integer, Fraction, TextRef, Name, List, Pairs };
+enum class Column { Integer, Fraction, TextRef, Name, List, Pairs, Short };
 
 struct Schema {
   std::vector<std::pair<std::string, Column>> columns;
@@ -78,6 +78,13 @@ class Gen {
         int n = Int(0, 4) == 0 ? 1 : Int(1, 5);
         for (int i = 0; i < n; ++i) t->append(n == 1 ? 0 : Int(0, 30000));
         return dataset::Value(t);
+      }
+      case Column::Short: {
+        // Rows of short words (names of slots, tags, codes): the lexer's worst case per byte.
+        std::string s;
+        int n = Int(1, 6);
+        for (int i = 0; i < n; ++i) s.push_back(static_cast<char>('a' + Int(0, 25)));
+        return dataset::Value(s);
       }
       case Column::Pairs: {
         auto t = dataset::Table::Make();
@@ -177,11 +184,14 @@ inline void UpstreamTable(std::string& out, const dataset::Table& t, const Schem
 
 }  // namespace synthetic_detail
 
-// One dataset of about `bytes` bytes of text.
-inline std::string SyntheticDataset(std::string_view name, std::size_t bytes, bool upstream, std::uint32_t seed) {
+// One dataset of about `bytes` bytes of text; with `short_strings` every field is a short text.
+inline std::string SyntheticDataset(std::string_view name, std::size_t bytes, bool upstream, std::uint32_t seed,
+                                    bool short_strings = false) {
   using namespace synthetic_detail;
   Gen gen(seed);
   Schema schema = gen.MakeSchema();
+  if (short_strings)
+    for (auto& column : schema.columns) column.second = Column::Short;
   auto render = [&](const dataset::TableRef& top) {
     if (!upstream) return dataset::DatasetFileText(name, dataset::Value(top));
     std::string out = "local ";
@@ -217,16 +227,17 @@ inline std::string SyntheticDataset(std::string_view name, std::size_t bytes, bo
   return render(build(bytes / per_record + 1));
 }
 
-// Sizes of the tree: 2 files of 2 MB, 5 of 1 MB, 20 of 400 kB and 173 small ones, about 30 MB in all.
+// Sizes of the tree: 2 files of 2 MB, 5 of 1 MB, 20 of 400 kB, 173 small ones and 3 of 500 kB made of rows of
+// short texts, about 31 MB in all.
 inline std::vector<SyntheticFile> SyntheticClient(std::uint32_t seed = 1) {
   std::vector<SyntheticFile> files;
-  auto add = [&](int count, std::size_t bytes, const char* prefix) {
+  auto add = [&](int count, std::size_t bytes, const char* prefix, bool short_strings = false) {
     for (int i = 0; i < count; ++i) {
       SyntheticFile f;
       f.name = std::string(prefix) + std::to_string(i + 1);
       f.upstream = (files.size() % 3) != 0;
       std::uint32_t s = seed * 1000u + static_cast<std::uint32_t>(files.size());
-      f.text = SyntheticDataset(f.name, bytes, f.upstream, s);
+      f.text = SyntheticDataset(f.name, bytes, f.upstream, s, short_strings);
       files.push_back(std::move(f));
     }
   };
@@ -234,7 +245,54 @@ inline std::vector<SyntheticFile> SyntheticClient(std::uint32_t seed = 1) {
   add(5, 1u << 20, "large_");
   add(20, 400u << 10, "medium_");
   add(173, 75u << 10, "small_");
+  add(3, 500u << 10, "words_", true);
   return files;
+}
+
+// A client tree at real scale for the whole desk run: a copy of the client at `sample` with the datasets
+// `names` (in this order; the first ones get the largest sizes) generated at real size, a third of them in
+// the upstream layout and every seventh made of rows of short texts. Returns `tree`.
+inline std::filesystem::path WriteSyntheticExportTree(const std::filesystem::path& sample,
+                                                      const std::filesystem::path& tree,
+                                                      const std::vector<std::string>& names) {
+  namespace fs = std::filesystem;
+  fs::remove_all(tree);
+  fs::create_directories(tree.parent_path());
+  fs::copy(sample, tree, fs::copy_options::recursive);
+  fs::path area = tree / "Assets/Shipdata/Database/CHS";
+  auto size_of = [](std::size_t index) -> std::size_t {
+    if (index < 2) return 2u << 20;
+    if (index < 7) return 1u << 20;
+    if (index < 27) return 400u << 10;
+    return 75u << 10;
+  };
+  std::size_t index = 0;
+  for (const std::string& name : names) {
+    std::string text = SyntheticDataset(name, size_of(index), index % 3 != 0,
+                                        static_cast<std::uint32_t>(1000 + index), index % 7 == 4);
+    std::ofstream out(area / (name + ".lua"), std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    ++index;
+  }
+  return tree;
+}
+
+// The dataset names of that tree: the largest datasets of a real client first, then those of `calls` (the
+// export list's datasets, in its order) that are not kept with their own contents.
+inline std::vector<std::string> SyntheticExportNames(const std::vector<std::string>& calls) {
+  std::vector<std::string> names = {"monster", "drop", "item", "buff", "skill", "equipment", "mapsetting"};
+  std::vector<std::string> seen = names;
+  // The calculator's datasets keep their own contents, and so does the text-id table (its keys are names).
+  for (const char* kept : {"battlePropInfo", "pet", "petLevelProperty", "petreborn", "globalsetup", "strings"})
+    seen.push_back(kept);
+  for (const std::string& name : calls) {
+    bool known = false;
+    for (const std::string& s : seen) known = known || s == name;
+    if (known) continue;
+    seen.push_back(name);
+    names.push_back(name);
+  }
+  return names;
 }
 
 // Writes the tree under root/Assets/Shipdata/Database/<area>/NAME.lua; returns the files' total size.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and passes every test: the release build, the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short bounded run of each fuzz target.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short bounded run of each fuzz target. Every build
+# here treats warnings as errors; the optimized Release build is built once too, since its inlining shows
+# warnings that the other builds do not.
 set -euo pipefail
 shopt -s nullglob
 cd "$(dirname "$0")/.."
@@ -9,16 +11,19 @@ mkdir -p build
 jobs=$(nproc)
 
 echo "== release build and tests"
-tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHIPDATA_WERROR=ON
 ctest --test-dir build/release --output-on-failure -j"$jobs" | tee build/release-ctest.log
 
+echo "== optimized build"
+tools/build.sh build/optimized -DCMAKE_BUILD_TYPE=Release -DSHIPDATA_WERROR=ON
+
 echo "== sanitizer build and tests"
-tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSHIPDATA_SANITIZE=ON -DSHIPDATA_BENCH=OFF
+tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSHIPDATA_SANITIZE=ON -DSHIPDATA_BENCH=OFF -DSHIPDATA_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs" | tee build/sanitize-ctest.log
 
 echo "== fuzz targets"
-tools/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHIPDATA_FUZZ=ON \
+tools/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHIPDATA_FUZZ=ON -DSHIPDATA_WERROR=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 seconds=${FUZZ_SECONDS:-20}
 for target in build/fuzz/fuzz_*; do

@@ -36,6 +36,7 @@ int RunLocalize(const Invocation& invocation) {
   desk::DeskContext context = DiscoverContext(desk::RootVariant::LocalizeDatabase, tool);
   desk::DatasetLoader loader(context);
   desk::LocalizeContext pass = desk::LocalizeContextOf(loader);
+  desk::ReadAheadArea(loader, pass);
   if (!language_pass) return desk::ExportDatabaseLocalText(pass, tofile, from_table_file) ? kExitOk : kExitFailure;
   if (!desk::LocalizeDatabase(pass, language, tofile)) return kExitFailure;
   // The pass itself ignores a code it does not know; as a command that is a wrong command line.

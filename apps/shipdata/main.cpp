@@ -1,5 +1,6 @@
 // shipdata: the desk tool chain, one subcommand per tool.
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,6 +202,12 @@ int CheckArea(const Invocation& invocation, desk::RootVariant variant, AreaLock*
 
 int main(int argc, char** argv) {
   using namespace shipdata::app;
+  // A desk run keeps every tree it parses until it ends, on several threads at once: heaps that grow in
+  // large steps, and file-sized buffers taken from the heap rather than mapped and unmapped each time,
+  // spare the kernel's map lock that every thread's growth and page fault contends for.
+  mallopt(M_TOP_PAD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   if (argc < 2) {
     PrintUsage(stderr);
     return kExitUsage;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -28,10 +29,17 @@ std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
     if (error) *error = "cannot open " + path.string() + ": " + std::strerror(errno);
     return std::nullopt;
   }
+  // One read into a buffer of the file's size: growing the text 64 kB at a time copied a 2 MB file five
+  // times over and faulted in every new block.
   std::string data;
+  struct stat info;
+  if (::fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    data.resize(static_cast<std::size_t>(info.st_size));
+    data.resize(std::fread(data.data(), 1, data.size(), f));
+  }
   char buf[1 << 16];
   std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);  // it grew meanwhile, or no size
   bool failed = std::ferror(f);
   std::fclose(f);
   if (failed) {
@@ -46,14 +54,25 @@ namespace {
 // The temporary files of the writer are "." NAME ".tmp" PID "_" COUNT in the target's folder.
 std::string TemporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp"; }
 
-// Removes the temporary files of `path` that a writer which no longer runs left behind (a killed run).
-void RemoveStaleTemporaries(const fs::path& dir, const fs::path& path) {
-  const std::string prefix = TemporaryPrefix(path);
+// Removes the temporary files that writers which no longer run left behind in `dir` (a killed run), those of
+// every target at once: a folder is swept at the first write into it in this process, since a sweep per
+// write listed a folder of a few hundred class files once for each of them. A writer that dies later leaves
+// its files to the next process.
+void RemoveStaleTemporaries(const fs::path& dir) {
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::error_code ec;
+    fs::path where = fs::absolute(dir, ec);
+    if (!swept.insert((ec ? dir : where).lexically_normal().string()).second) return;
+  }
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (!name.starts_with(prefix)) continue;
-    std::size_t digits = prefix.size(), underscore = name.find('_', digits);
+    std::size_t tmp = name.rfind(".tmp");
+    if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp < 2) continue;
+    std::size_t digits = tmp + 4, underscore = name.find('_', digits);
     if (underscore == std::string::npos || underscore == digits) continue;
     if (name.find_first_not_of("0123456789", digits) != underscore) continue;
     long pid = std::strtol(name.c_str() + digits, nullptr, 10);
@@ -101,7 +120,7 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* 
   struct stat target;
   bool exists = ::stat(path.c_str(), &target) == 0;
   if (exists && IsReadOnly(target, path)) return fail("read-only");
-  RemoveStaleTemporaries(dir, path);
+  RemoveStaleTemporaries(dir);
   fs::path tmp = dir / (TemporaryPrefix(path) + std::to_string(getpid()) + "_" + std::to_string(counter++));
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return fail(std::strerror(errno));

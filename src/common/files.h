@@ -16,9 +16,9 @@ std::optional<std::string> ReadFile(const fs::path& path, std::string* error = n
 
 // Writes `bytes` to a temporary file in the target's folder and renames it over the target, so the old
 // file stays intact until the new one exists; the new file keeps the old one's mode bits. A target made
-// read-only (no write bit, or not writable by this user) is refused and left as it is. Temporary files of
-// the target that a writer no longer running left behind are removed. Returns false with `error` naming
-// the path on failure.
+// read-only (no write bit, or not writable by this user) is refused and left as it is. Temporary files
+// that writers no longer running left behind in the folder are removed (at the first write into it). Returns
+// false with `error` naming the path on failure.
 bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* error = nullptr);
 
 // "cannot write PATH: read-only" when WriteFileAtomic would refuse `path` as read-only, else "": a tool that

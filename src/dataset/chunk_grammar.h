@@ -408,11 +408,27 @@ class Lexer {
     // Up to 15 plain digits convert exactly, as strtod converts them.
     std::uint64_t v = 0;
     while (p_ != end_ && Is(*p_, kDigit)) v = v * 10 + static_cast<unsigned>(*p_++ - '0');
-    if (p_ - s <= 15 && (p_ == end_ || (!Is(*p_, kNameChar) && *p_ != '.' && *p_ != '\0'))) {
+    auto ends_here = [&] { return p_ == end_ || (!Is(*p_, kNameChar) && *p_ != '.' && *p_ != '\0'); };
+    if (p_ - s <= 15 && ends_here()) {
       tok_.text = {s, static_cast<std::size_t>(p_ - s)};
       tok_.number = static_cast<double>(v);
       tok_.kind = Tok::Number;
       return;
+    }
+    // A fraction without exponent whose digits make a whole number below 2^53, over at most 22 decimals:
+    // both it and the power of ten are exact doubles, so one division rounds correctly, as strtod does.
+    if (p_ - s <= 15 && p_ != end_ && *p_ == '.') {
+      const char* fraction = ++p_;
+      while (p_ != end_ && Is(*p_, kDigit) && p_ - s <= 19) v = v * 10 + static_cast<unsigned>(*p_++ - '0');
+      std::size_t decimals = static_cast<std::size_t>(p_ - fraction);
+      if (ends_here() && decimals <= 22 && v <= (std::uint64_t{1} << 53)) {
+        static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        tok_.text = {s, static_cast<std::size_t>(p_ - s)};
+        tok_.number = static_cast<double>(v) / kTens[decimals];
+        tok_.kind = Tok::Number;
+        return;
+      }
     }
     p_ = s;
     while (p_ != end_ && (Is(*p_, kDigit) || *p_ == '.')) ++p_;

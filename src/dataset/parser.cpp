@@ -36,6 +36,20 @@ class KeyPool {
     return detail::ValueAccess::Shared(n);
   }
 
+  // The place of a key text of this pool among those ranked so far, in KeyLess order (byte by byte), so
+  // the fields of a record compare as small numbers. Column names are few; past kMaxRanked texts (a table
+  // keyed by many names) a text gets 0 and compares by its bytes, as a new rank renumbers those after it.
+  std::uint16_t Rank(detail::TextNode* n) {
+    if (n->rank) return n->rank;
+    if (ranked_.size() >= kMaxRanked) return 0;
+    auto at = std::lower_bound(ranked_.begin(), ranked_.end(), n,
+                               // char_traits compares as unsigned bytes, as KeyLess does
+                               [](const detail::TextNode* a, const detail::TextNode* b) { return a->text < b->text; });
+    at = ranked_.insert(at, n);
+    for (auto it = at; it != ranked_.end(); ++it) (*it)->rank = static_cast<std::uint16_t>(it - ranked_.begin() + 1);
+    return n->rank;
+  }
+
  private:
   // Field names are short: eight bytes at a time.
   static std::uint64_t Hash(std::string_view s) {
@@ -74,7 +88,38 @@ class KeyPool {
 
   std::vector<detail::TextNode*> slots_;
   std::size_t count_ = 0;
+  static constexpr std::size_t kMaxRanked = 1024;
+  std::vector<detail::TextNode*> ranked_;  // in KeyLess order
 };
+
+// Sorts the entries of a table by `less`, stably, and keeps the last of equal keys.
+template <class Less>
+void SortEntries(Table::Entries& entries, Less less) {
+  // A record's few fields sort in place; std::stable_sort would take a buffer for each.
+  if (entries.size() <= 32) {
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+      if (!less(entries[i].first, entries[i - 1].first)) continue;
+      auto moving = std::move(entries[i]);
+      std::size_t j = i;
+      for (; j > 0 && less(moving.first, entries[j - 1].first); --j) entries[j] = std::move(entries[j - 1]);
+      entries[j] = std::move(moving);
+    }
+  } else {
+    std::stable_sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i + 1 < entries.size() && !less(entries[i].first, entries[i + 1].first)) continue;
+    if (kept != i) entries[kept] = std::move(entries[i]);
+    ++kept;
+  }
+  entries.resize(kept);
+}
+
+// Text keys that the pool ranked compare by rank.
+bool RankLess(const Value& a, const Value& b) {
+  return detail::ValueAccess::Node(a)->rank < detail::ValueAccess::Node(b)->rank;
+}
 
 // Collects each constructor's stores in the VM's order and makes the table when the constructor closes:
 // directly from its parts when no two stores meet, else by replaying the stores.
@@ -108,6 +153,7 @@ class ValueSink {
     const Value* last = nullptr;
     KeyLess less;
     bool sorted = true;
+    bool ranked = true;  // every key a text of the pool, ranked
     for (std::size_t i = start; i < ops_.size() && direct; ++i) {
       const Op& op = ops_[i];
       if (op.item) continue;
@@ -115,7 +161,8 @@ class ValueSink {
         double k = op.key.as_number();
         if (k >= 1 && k <= static_cast<double>(items + 1) && IsIntegerKey(k)) direct = false;
       }
-      if (last && !less(*last, op.key)) sorted = false;
+      ranked = ranked && op.key.is_text() && pool_.Rank(detail::ValueAccess::Node(op.key));
+      if (last && sorted && !(ranked ? RankLess(*last, op.key) : less(*last, op.key))) sorted = false;
       last = &op.key;
     }
     TableRef t = Table::Make();
@@ -131,26 +178,8 @@ class ValueSink {
       // Fields in column order (the upstream layout) are sorted here. Without nil values and without keys of
       // the array part, stores of different keys do not meet, and of a key written twice the last one wins.
       if (!sorted) {
-        // A record's few fields sort in place; std::stable_sort would take a buffer for each.
-        if (entries.size() <= 32) {
-          for (std::size_t i = 1; i < entries.size(); ++i) {
-            if (!less(entries[i].first, entries[i - 1].first)) continue;
-            auto moving = std::move(entries[i]);
-            std::size_t j = i;
-            for (; j > 0 && less(moving.first, entries[j - 1].first); --j) entries[j] = std::move(entries[j - 1]);
-            entries[j] = std::move(moving);
-          }
-        } else {
-          std::stable_sort(entries.begin(), entries.end(),
-                           [&](const auto& a, const auto& b) { return less(a.first, b.first); });
-        }
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-          if (i + 1 < entries.size() && !less(entries[i].first, entries[i + 1].first)) continue;
-          if (kept != i) entries[kept] = std::move(entries[i]);
-          ++kept;
-        }
-        entries.resize(kept);
+        if (ranked) SortEntries(entries, RankLess);
+        else SortEntries(entries, less);
       }
       detail::ValueAccess::Adopt(*t, std::move(array), std::move(entries));
     } else {

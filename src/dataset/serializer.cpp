@@ -1,5 +1,6 @@
 #include "dataset/serializer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -63,9 +64,17 @@ std::size_t StandardNumberTextTo(double n, char* buf) {
   if (IsSmallWhole(n, 1e14)) return IntegerDigits(n, buf);
   if (std::isnan(n)) return static_cast<std::size_t>(std::snprintf(buf, 40, "0/0"));
   if (std::isinf(n)) return static_cast<std::size_t>(std::snprintf(buf, 40, n < 0 ? "-1e+9999" : "1e+9999"));
-  for (int precision = 14; precision <= 17; ++precision) {
-    int len = std::snprintf(buf, 40, "%.*g", precision, n);
-    if (precision == 17 || ReadsBackAs(buf, static_cast<std::size_t>(len), n)) return static_cast<std::size_t>(len);
+  // The shortest precision from 14 up that reads back. No precision below the number of digits of the
+  // shortest exact text can read back, so the search starts there; to_chars with a precision writes what
+  // printf's %.*g writes.
+  char shortest[40];
+  auto r = std::to_chars(shortest, shortest + sizeof shortest, n, std::chars_format::scientific);
+  int digits = 0;
+  for (const char* p = shortest; p != r.ptr && *p != 'e'; ++p) digits += *p >= '0' && *p <= '9';
+  for (int precision = std::max(14, std::min(digits, 17)); precision <= 17; ++precision) {
+    auto [end, ec] = std::to_chars(buf, buf + 40, n, std::chars_format::general, precision);
+    auto len = static_cast<std::size_t>(end - buf);
+    if (precision == 17 || ReadsBackAs(buf, len, n)) return len;
   }
   return 0;
 }
@@ -74,8 +83,9 @@ std::size_t StandardNumberTextTo(double n, char* buf) {
 std::size_t KeyNumberTo(double n, char* buf) {
   if (IsSmallWhole(n, 1e6)) return IntegerDigits(n, buf);
   if (std::isfinite(n)) {
-    int len = std::snprintf(buf, 40, "%g", n);
-    if (ReadsBackAs(buf, static_cast<std::size_t>(len), n)) return static_cast<std::size_t>(len);
+    auto [end, ec] = std::to_chars(buf, buf + 40, n, std::chars_format::general, 6);  // printf's %g
+    auto len = static_cast<std::size_t>(end - buf);
+    if (ReadsBackAs(buf, len, n)) return len;
   }
   return StandardNumberTextTo(n, buf);
 }

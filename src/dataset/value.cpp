@@ -107,7 +107,25 @@ const char* KindName(Kind kind) {
   return "?";
 }
 
-Value::Value(std::string s) : kind_(Kind::Text) { s_ = new detail::TextNode{1, std::move(s)}; }
+bool detail::AnyHighByte(std::string_view text) {
+  // Eight bytes at a time: most texts of a dataset are plain ASCII and are scanned whole.
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const char* p = text.data();
+  std::size_t n = text.size();
+  std::uint64_t any = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    any |= word;
+  }
+  for (; n; ++p, --n) any |= static_cast<unsigned char>(*p);
+  return (any & kHigh) != 0;
+}
+
+Value::Value(std::string s) : kind_(Kind::Text) {
+  bool high = detail::AnyHighByte(s);
+  s_ = new detail::TextNode{1, high, 0, std::move(s)};
+}
 
 Value::Value(TableRef t) : kind_(t ? Kind::Table : Kind::Nil) {
   raw_ = 0;

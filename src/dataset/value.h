@@ -62,8 +62,14 @@ void PoolFree(void* p, std::size_t size) noexcept;
 // Bytes of pool blocks allocated on this thread and not yet freed on it (for memory measurements).
 long long PoolBytesInUse();
 
+// Whether a text has a byte above 127 (the localization pass and the reader classes ask it of every text).
+bool AnyHighByte(std::string_view text);
+
 struct TextNode {
   std::uint32_t refs;
+  bool high;  // AnyHighByte(text), noted when the text is made
+  // For the reader that made the node: the text's place among the key texts of one chunk (0: none).
+  std::uint16_t rank;
   std::string text;
   static void* operator new(std::size_t size) { return PoolAllocate(size); }
   static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
@@ -106,14 +112,17 @@ class Value {
   }
   Value& operator=(Value&& other) noexcept {
     if (this != &other) {
-      Release();
+      if (Counted()) Release();
       kind_ = other.kind_;
       raw_ = other.raw_;
       other.kind_ = Kind::Nil;
     }
     return *this;
   }
-  ~Value() { Release(); }
+  // Numbers, booleans and moved-from values (most of those a parse drops) end without a call.
+  ~Value() {
+    if (Counted()) Release();
+  }
 
   Kind kind() const { return kind_; }
   bool is_nil() const { return kind_ == Kind::Nil; }
@@ -140,6 +149,11 @@ class Value {
     Check(Kind::Table);
     return t_;
   }
+  // For a text: whether it has a byte above 127 (known since it was made, so no scan).
+  bool has_high_byte() const {
+    Check(Kind::Text);
+    return s_->high;
+  }
 
   // Raw equality as the VM's rawequal: tables by identity, numbers by value (so NaN != NaN).
   bool operator==(const Value& other) const;
@@ -158,6 +172,7 @@ class Value {
   [[noreturn]] void ThrowKind(Kind wanted) const;
   void Retain() const;
   void Release();
+  bool Counted() const { return kind_ == Kind::Text || kind_ == Kind::Table; }
 
   Kind kind_;
   union {
@@ -281,7 +296,9 @@ inline void Value::Release() {
 
 // For readers that share one stored text among many values (equal field names of a dataset).
 struct detail::ValueAccess {
-  static detail::TextNode* NewText(std::string_view s) { return new detail::TextNode{0, std::string(s)}; }
+  static detail::TextNode* NewText(std::string_view s) {
+    return new detail::TextNode{0, AnyHighByte(s), 0, std::string(s)};
+  }
   // The node must stay alive while the pool holds it: the pool keeps one share of its own.
   static Value Shared(detail::TextNode* node) {
     Value v;
@@ -291,6 +308,8 @@ struct detail::ValueAccess {
     return v;
   }
   static void Retain(detail::TextNode* node) { ++node->refs; }
+  // The stored text of a text value.
+  static detail::TextNode* Node(const Value& v) { return v.s_; }
   static void Drop(detail::TextNode* node) {
     if (--node->refs == 0) delete node;
   }

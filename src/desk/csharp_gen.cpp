@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "dataset/serializer.h"
@@ -470,6 +471,7 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
     Scan* scan;
   };
   std::vector<Seen> by_position;
+  std::unordered_map<const std::string*, std::pair<const std::string, Scan>*> by_address;
   auto scan = [&](const Table& r, bool typed) {
     std::size_t pos = 0;
     for (const auto& [k, v] : r.entries()) {
@@ -480,16 +482,20 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
         by_position[pos].last = &name;
         f = by_position[pos].scan;
       } else {
-        auto it = scans.try_emplace(name).first;
-        f = &it->second;
+        // A parsed dataset shares one stored text per column name, so its address finds the column
+        // without comparing bytes; other texts are found by their bytes once and then by address too.
+        auto [known, fresh] = by_address.try_emplace(&name, nullptr);
+        if (fresh) known->second = &*scans.try_emplace(name).first;
+        auto& entry = *known->second;
+        f = &entry.second;
         if (pos < by_position.size())
-          by_position[pos] = {&it->first, &name, f};
+          by_position[pos] = {&entry.first, &name, f};
         else
-          by_position.push_back({&it->first, &name, f});
+          by_position.push_back({&entry.first, &name, f});
       }
       ++pos;
       if (v.is_table()) f->complex = true;
-      if (v.is_text() && !f->decode && text::HasHighByte(v.as_text())) f->decode = true;
+      if (v.is_text() && !f->decode && v.has_high_byte()) f->decode = true;
       // The first value decides the type; a later one only turns int to float.
       if (typed && !f->settled) {
         const char* t = GetValueTypeNameCS(v);

@@ -140,7 +140,17 @@ bool ReadNames(const std::string& folder, std::vector<std::pair<std::string, boo
 
 }  // namespace
 
-bool FolderListing::StillValid(fs::file_time_type settled_before) {
+namespace {
+
+bool Settled(fs::file_time_type time, fs::file_time_type now) {
+  bool whole_second = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count() %
+                          1000000000 == 0;
+  return time < now - (whole_second ? std::chrono::milliseconds(3000) : std::chrono::milliseconds(50));
+}
+
+}  // namespace
+
+bool FolderListing::StillValid(fs::file_time_type now) {
   for (Folder& folder : folders_) {
     std::error_code ec;
     fs::file_time_type time = fs::last_write_time(folder.path, ec);
@@ -149,12 +159,12 @@ bool FolderListing::StillValid(fs::file_time_type settled_before) {
     // The time is taken before the names, so a change while reading shows at the next call.
     if (!ReadNames(folder.path, scratch_) || scratch_ != folder.names) return false;
     folder.time = time;
-    folder.settled = time < settled_before;
+    folder.settled = Settled(time, now);
   }
   return true;
 }
 
-void FolderListing::ListAgain(const std::string& root, fs::file_time_type settled_before) {
+void FolderListing::ListAgain(const std::string& root, fs::file_time_type now) {
   folders_.clear();
   listed_ = false;
   std::error_code ec;
@@ -174,7 +184,7 @@ void FolderListing::ListAgain(const std::string& root, fs::file_time_type settle
         listed_ = false;
         break;
       }
-      folder.settled = folder.time < settled_before;
+      folder.settled = Settled(folder.time, now);
       std::string path = folder.path;  // the push below may move `folder`
       std::vector<std::string> subfolders;
       for (const auto& [name, is_folder] : folder.names) {
@@ -191,9 +201,9 @@ void FolderListing::ListAgain(const std::string& root, fs::file_time_type settle
 }
 
 const std::vector<std::string>& FolderListing::Files(const std::string& root) {
-  const auto settled_before = fs::file_time_type::clock::now() - std::chrono::seconds(3);
-  if (listed_ && root == root_ && StillValid(settled_before)) return files_;
-  ListAgain(root, settled_before);
+  const auto now = fs::file_time_type::clock::now();
+  if (listed_ && root == root_ && StillValid(now)) return files_;
+  ListAgain(root, now);
   return files_;
 }
 

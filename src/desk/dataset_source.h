@@ -28,9 +28,11 @@ std::vector<std::string> PathParts(std::string_view path_name);
 
 // The recursive listing of one folder (ListFilesRecursive), kept while no folder of the tree gains, loses
 // or retypes a name: a rewrite of an existing file (as an atomic replace is) changes its folder's time but
-// not the listing. A folder whose time changed, or whose time lies within a few seconds of the check (a
-// coarse file system clock could hide a later change), has its names read again and compared on every call;
-// only a folder that settled well before the check and kept its time is taken as it was.
+// not the listing. A folder whose time changed, or whose time lies so close to the check that the file
+// system clock could give a later change the same time, has its names read again and compared on every
+// call; only a folder that settled before that and kept its time is taken as it was. A time with a fraction
+// of a second comes from a fine clock (a change 50 ms later shows); a whole second may be a clock that counts
+// seconds or two, and needs 3 s.
 class FolderListing {
  public:
   const std::vector<std::string>& Files(const std::string& root);
@@ -44,8 +46,8 @@ class FolderListing {
     bool settled = false;  // the time lay well before the check that took it
     Names names;
   };
-  bool StillValid(std::filesystem::file_time_type settled_before);
-  void ListAgain(const std::string& root, std::filesystem::file_time_type settled_before);
+  bool StillValid(std::filesystem::file_time_type now);
+  void ListAgain(const std::string& root, std::filesystem::file_time_type now);
 
   std::string root_;
   bool listed_ = false;

@@ -40,7 +40,12 @@ bool DeskExportLibrary::TrimDatasetFile(const std::string& name, const std::vect
   dataset::TableRef table = loader_.Loaded(name);
   if (!table) return false;
   ExcludeKeys exclude = ExcludeKeysOf(columns);
-  return desk::TrimDatasetFile(dataset::Value(table), &exclude, true, context_.out());
+  TrimmedFile stored;
+  if (!desk::TrimDatasetFile(dataset::Value(table), &exclude, context_.out(), &stored)) return false;
+  // The reload that follows registers the trimmed copy rather than parsing the file it was written to.
+  if (!loader_.RanAsCode(name) && ReadsBackEqual(stored.trimmed))
+    loader_.Expect(std::move(stored.path), std::move(stored.bytes), std::move(stored.trimmed));
+  return true;
 }
 
 bool DeskExportLibrary::GenCSharpDefine(const ExportCall& call) {
@@ -76,7 +81,7 @@ std::vector<RegistryEntry> DeskExportLibrary::RegistryEntries() const {
 bool DeskExportLibrary::ExportDatabaseLocalText() {
   LocalizeContext pass = LocalizeContextOf(loader_);
   // The pass loads every dataset of the area; those the calls left unloaded are read ahead.
-  loader_.Prefetch(scanAllFileNames(pass.AreaFolder()));
+  ReadAheadArea(loader_, pass);
   return desk::ExportDatabaseLocalText(pass, true, true);
 }
 

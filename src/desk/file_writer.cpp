@@ -34,10 +34,13 @@ void FileWriter::write(std::initializer_list<std::string_view> texts) {
   for (std::string_view t : texts) text_.append(t);
 }
 
-bool FileWriter::close(std::string* error) {
+bool FileWriter::close(std::string* error, std::string* stored) {
   if (console_ || closed_) return true;
   closed_ = true;
-  return WriteFileAtomic(path_, mode_ == Mode::Text ? ToCrLf(text_) : text_, error);
+  if (mode_ == Mode::Text) text_ = ToCrLf(text_);
+  if (!WriteFileAtomic(path_, text_, error)) return false;
+  if (stored) *stored = std::move(text_);
+  return true;
 }
 
 }  // namespace shipdata::desk

@@ -35,7 +35,8 @@ class FileWriter {
 
   // Stores the file (a printing writer has nothing to store). False, with `error` naming the path and the
   // reason, when it cannot be stored; the earlier file is then unchanged.
-  bool close(std::string* error = nullptr);
+  // With `stored`, the bytes stored are handed there (the writer keeps none).
+  bool close(std::string* error = nullptr, std::string* stored = nullptr);
 
  private:
   FileWriter() = default;

@@ -193,6 +193,14 @@ TableRef DatasetLoader::Load(std::string_view name) {
   bool as_code = false;
   std::optional<dataset::ParseResult> early;
   if (read_ahead_) early = read_ahead_->Take(source->path, source->text);
+  if (auto known = expected_.find(source->path); known != expected_.end()) {
+    if (known->second.bytes == source->text) {
+      early.emplace();
+      early->status = dataset::ParseStatus::Ok;
+      early->value = std::move(known->second.value);
+    }
+    expected_.erase(known);
+  }
   dataset::ParseResult parsed = early ? std::move(*early) : dataset::ParseChunk(source->text, source->path);
   if (parsed.status == dataset::ParseStatus::Ok) {
     console.print(source->path);
@@ -251,6 +259,10 @@ void DatasetLoader::Prefetch(const std::vector<std::string>& names, unsigned thr
   if (threads == 0) threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
   if (!read_ahead_) read_ahead_ = std::make_unique<ReadAhead>();
   read_ahead_->Add(std::move(paths), threads);
+}
+
+void DatasetLoader::Expect(std::string path, std::string bytes, dataset::Value value) {
+  expected_[std::move(path)] = Expected{std::move(bytes), std::move(value)};
 }
 
 void DatasetLoader::Unload(std::string_view name) {

@@ -7,6 +7,7 @@
 // with the full global environment.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -52,6 +53,11 @@ class DatasetLoader {
   // thread has started on its file yet.
   void Prefetch(const std::vector<std::string>& names, unsigned threads = 0);
 
+  // Tells the loader that the file at `path` (as the dataset's `__sourcefile` names it) now holds `bytes`,
+  // which read back as `value`: a writer that has just stored a tree it holds. The next load of the file
+  // registers `value` instead of parsing the text again, when the file still holds those bytes.
+  void Expect(std::string path, std::string bytes, dataset::Value value);
+
   // `Unload(name)`: forgets the name in `Database.loaded`; its entry in `Database` stays.
   void Unload(std::string_view name);
   // `Reload(name)`: Unload, then Load.
@@ -78,6 +84,11 @@ class DatasetLoader {
   std::set<std::string> ran_as_code_;
   std::unique_ptr<lua::State> vm_;
   FolderListing listing_;
+  struct Expected {
+    std::string bytes;
+    dataset::Value value;
+  };
+  std::map<std::string, Expected> expected_;
   class ReadAhead;
   std::unique_ptr<ReadAhead> read_ahead_;
 };

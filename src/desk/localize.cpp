@@ -159,7 +159,7 @@ struct LocalizeWalk {
     }
     if (!value.is_text()) return;
     const std::string& text = value.as_text();
-    if (!all_texts && !text::HasHighByte(text)) return;
+    if (!all_texts && !value.has_high_byte()) return;
     if (!text.empty() && text[0] == LanguageLeadingTag) {
       // A reference written by an earlier pass stays: banking it again would make a reference to a
       // reference and lose the text behind it.
@@ -211,10 +211,10 @@ namespace {
 // copied, so no share count changes and several threads may read one dataset at once.
 bool AnyHighByteText(const Table& table) {
   for (const Value& value : table.array())
-    if ((value.is_text() && text::HasHighByte(value.as_text())) || (value.is_table() && AnyHighByteText(*value.as_table())))
+    if ((value.is_text() && value.has_high_byte()) || (value.is_table() && AnyHighByteText(*value.as_table())))
       return true;
   for (const auto& [key, value] : table.entries())
-    if ((value.is_text() && text::HasHighByte(value.as_text())) || (value.is_table() && AnyHighByteText(*value.as_table())))
+    if ((value.is_text() && value.has_high_byte()) || (value.is_table() && AnyHighByteText(*value.as_table())))
       return true;
   return false;
 }

@@ -34,4 +34,8 @@ LocalizeContext LocalizeContextOf(DatasetLoader& loader) {
   return context;
 }
 
+void ReadAheadArea(DatasetLoader& loader, const LocalizeContext& pass) {
+  loader.Prefetch(scanAllFileNames(pass.AreaFolder()));
+}
+
 }  // namespace shipdata::desk

@@ -10,4 +10,8 @@ namespace shipdata::desk {
 // rewrites are `TrimDatasetFile` on the console of the loader's context.
 LocalizeContext LocalizeContextOf(DatasetLoader& loader);
 
+// Reads and parses ahead, on background threads, every dataset of the pass's area that `loader` has not
+// loaded yet: a pass loads them all, one after another.
+void ReadAheadArea(DatasetLoader& loader, const LocalizeContext& pass);
+
 }  // namespace shipdata::desk

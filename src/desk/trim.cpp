@@ -1,5 +1,7 @@
 #include "desk/trim.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "desk/file_writer.h"
@@ -24,6 +26,9 @@ void ForEachEntry(const Table& t, Fn&& fn) {
   for (std::size_t i = 0; i < array.size(); ++i) fn(Value(static_cast<double>(i + 1)), array[i]);
   for (const auto& [k, v] : t.entries()) fn(k, v);
 }
+
+bool TrimFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
+              std::string_view number_format, std::string* error, TrimmedFile* stored);
 
 std::optional<std::string> TextOf(const Value& key) {
   if (key.is_text()) return key.as_text();
@@ -123,6 +128,48 @@ std::string PlainNameProblem(std::string_view name, std::string_view path) {
 
 bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
                      std::string_view number_format, std::string* error) {
+  return TrimFile(dataset, excludeKeys, tofile, console, number_format, error, nullptr);
+}
+
+bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, Console& console, TrimmedFile* stored) {
+  return TrimFile(dataset, excludeKeys, true, console, dataset::kDefaultNumberSerializedFormat, nullptr, stored);
+}
+
+namespace {
+
+bool ReadsBackEqual(const Value& v, std::vector<const Table*>& seen) {
+  switch (v.kind()) {
+    case dataset::Kind::Number: {
+      double n = v.as_number();
+      return n == n && !(n == 0 && std::signbit(n));
+    }
+    case dataset::Kind::Function: return false;
+    case dataset::Kind::Table: {
+      const Table* t = v.as_table().get();
+      seen.push_back(t);
+      for (const Value& e : t->array())
+        if (!ReadsBackEqual(e, seen)) return false;
+      for (const auto& [k, e] : t->entries())
+        if (k.is_table() || !ReadsBackEqual(k, seen) || !ReadsBackEqual(e, seen)) return false;
+      return true;
+    }
+    default: return true;
+  }
+}
+
+}  // namespace
+
+bool ReadsBackEqual(const Value& value) {
+  std::vector<const Table*> seen;
+  if (!ReadsBackEqual(value, seen)) return false;
+  std::sort(seen.begin(), seen.end());
+  return std::adjacent_find(seen.begin(), seen.end()) == seen.end();
+}
+
+namespace {
+
+bool TrimFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
+              std::string_view number_format, std::string* error, TrimmedFile* stored) {
   auto fail = [&](const std::string& message) {
     if (error)
       *error = message;
@@ -136,10 +183,12 @@ bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool 
     return fail("TrimDatasetFile: the dataset carries no __name");
   }
   std::string body;
+  Value trimmed;
   try {
     dataset::SerializeOptions options;
     options.number_format = number_format;
-    body = dataset::SerializeTable(TrimDataset(dataset, excludeKeys), options);
+    trimmed = TrimDataset(dataset, excludeKeys);
+    body = dataset::SerializeTable(trimmed, options);
   } catch (const text::PatternError& e) {
     return fail(std::string("TrimDatasetFile: ") + e.what());
   }
@@ -163,7 +212,14 @@ bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool 
   w.write(body);
   w.write(tail);
   std::string why;
-  return w.close(&why) || fail(why);
+  if (!w.close(&why, stored ? &stored->bytes : nullptr)) return fail(why);
+  if (stored) {
+    stored->path = source.as_text();
+    stored->trimmed = std::move(trimmed);
+  }
+  return true;
 }
+
+}  // namespace
 
 }  // namespace shipdata::desk

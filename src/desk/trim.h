@@ -64,4 +64,19 @@ bool TrimDatasetFile(const dataset::Value& dataset, const ExcludeKeys* excludeKe
                      std::string_view number_format = dataset::kDefaultNumberSerializedFormat,
                      std::string* error = nullptr);
 
+// What a TrimDatasetFile to file stored: the path, its bytes and the trimmed copy they were written from.
+struct TrimmedFile {
+  std::string path;
+  std::string bytes;
+  dataset::Value trimmed;
+};
+// The same, handing what was stored to `stored` when the file was written.
+bool TrimDatasetFile(const dataset::Value& dataset, const ExcludeKeys* excludeKeys, Console& console,
+                     TrimmedFile* stored);
+
+// True when the text the serializer writes for `value` reads back as a tree equal to it: every number but
+// NaN and the negative zero (a chunk's zeros all take the sign of its first one), no function and no table
+// met twice.
+bool ReadsBackEqual(const dataset::Value& value);
+
 }  // namespace shipdata::desk

@@ -7,23 +7,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "dataset/value.h"
 #include "text/pattern.h"
 
 namespace shipdata::text {
 
-bool HasHighByte(std::string_view text) {
-  // Eight bytes at a time: most texts of a dataset are plain ASCII and are scanned whole.
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    if (word & kHigh) return true;
-  }
-  for (; i < text.size(); ++i)
-    if (static_cast<unsigned char>(text[i]) > 127) return true;
-  return false;
-}
+bool HasHighByte(std::string_view text) { return dataset::detail::AnyHighByte(text); }
 
 
 namespace {
@@ -178,20 +167,21 @@ std::string Center(std::string_view str, long long n, std::string_view fill) {
 std::vector<std::string> Split(std::string_view str, std::string_view separator) {
   std::vector<std::string> pieces;
   for (;;) {
-    std::optional<PatternMatch> m = FindPattern(str, separator);
-    if (m && m->end == m->start) {
+    // Where the separator starts (npos: nowhere). A plain index rather than the match itself: GCC at -Os
+    // takes a reset and re-filled optional match for one read uninitialized.
+    std::size_t cut = std::string_view::npos;
+    if (std::optional<PatternMatch> m = FindPattern(str, separator)) {
+      if (m->end != m->start) cut = m->start;
       // A separator matched no byte: take it as plain text, as "--" is meant; an empty one splits nothing.
-      const std::size_t at = separator.empty() ? std::string_view::npos : str.find(separator);
-      m.reset();
-      if (at != std::string_view::npos) m = PatternMatch{.start = at, .end = at + separator.size()};
+      else if (!separator.empty()) cut = str.find(separator);
     }
-    if (!m) {
+    if (cut == std::string_view::npos) {
       pieces.emplace_back(str);
       return pieces;
     }
-    pieces.emplace_back(str.substr(0, m->start));
+    pieces.emplace_back(str.substr(0, cut));
     // Only the match's first byte goes.
-    str.remove_prefix(m->start + 1);
+    str.remove_prefix(cut + 1);
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -151,6 +155,70 @@ TEST(Parser, Expression) {
   EXPECT_EQ(Compact(r.value), "{1,2,}");
   EXPECT_EQ(ParseExpression("1 +", "x").status, ParseStatus::NeedsVm);
   EXPECT_EQ(ParseExpression("\"x\"", "x").value.as_text(), "x");
+}
+
+}  // namespace
+}  // namespace shipdata::dataset
+
+namespace shipdata::dataset {
+namespace {
+
+// Fields in any order (column order, repeated keys, text keys mixed with numbers and booleans, and more
+// distinct names than the parser ranks) read as the table that storing each field in turn gives.
+TEST(Parser, FieldsInAnyOrderReadAsStoredOneByOne) {
+  std::mt19937 rng(32);
+  auto name = [&](int i) { return (i % 3 ? "c" : "Col") + std::to_string(i * 7919 % 2000); };
+  for (int round = 0; round < 200; ++round) {
+    int width = round < 190 ? 1 + static_cast<int>(rng() % 30) : 1500;
+    std::string text = "return {";
+    Value expected = Value(Table::Make());
+    TableRef top = expected.as_table();
+    for (int r = 0; r < 4; ++r) {
+      TableRef record = Table::Make();
+      text += "[" + std::to_string(r + 1) + "]={";
+      for (int f = 0; f < width; ++f) {
+        int pick = static_cast<int>(rng() % static_cast<unsigned>(width + 3));
+        Value key = pick < width ? Value(name(pick)) : pick == width ? Value(2.5) : Value(pick % 2 == 0);
+        std::string key_text = key.is_text() ? key.as_text() : key.is_number() ? "[2.5]" : pick % 2 == 0 ? "[true]" : "[false]";
+        text += key_text + "=" + std::to_string(f) + ",";
+        record->set(key, Value(f));
+      }
+      text += "},";
+      top->set(Value(r + 1), Value(record));
+    }
+    text += "}";
+    ParseResult parsed = ParseChunk(text, "fields");
+    ASSERT_EQ(parsed.status, ParseStatus::Ok) << parsed.error;
+    ASSERT_TRUE(DeepEqual(parsed.value, expected)) << text.substr(0, 300);
+    for (const auto& record : parsed.value.as_table()->array())
+      ASSERT_TRUE(std::is_sorted(record.as_table()->entries().begin(), record.as_table()->entries().end(),
+                                 [](const auto& a, const auto& b) { return KeyLess{}(a.first, b.first); }));
+  }
+}
+
+}  // namespace
+}  // namespace shipdata::dataset
+
+namespace shipdata::dataset {
+namespace {
+
+// Decimal numerals of every length read bit for bit as strtod (the VM's conversion) reads them.
+TEST(Parser, DecimalsReadAsTheVmConvertsThem) {
+  std::mt19937_64 rng(32);
+  std::vector<std::string> numerals = {"0.1", "3.", ".5", "9007199254740993.5", "0.30000000000000004",
+                                       "2.70081832094641", "1.0000000000000000000001", "123456789012345.6"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string whole = std::to_string(rng() % 1000000000000000ull).substr(0, 1 + rng() % 16);
+    std::string fraction = std::to_string(rng()) + std::to_string(rng());
+    numerals.push_back((rng() % 8 ? whole : "") + "." + fraction.substr(0, rng() % 24));
+  }
+  for (const std::string& numeral : numerals) {
+    if (numeral == ".") continue;
+    ParseResult r = ParseExpression(numeral, "n");
+    ASSERT_EQ(r.status, ParseStatus::Ok) << numeral << " " << r.error;
+    double got = r.value.as_number(), want = std::strtod(numeral.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << numeral;
+  }
 }
 
 }  // namespace

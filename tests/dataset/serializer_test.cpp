@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -106,6 +111,45 @@ TEST(NumberText, StandardForms) {
   EXPECT_EQ(NumberText(2.5, "%.3f"), "2.500");
   EXPECT_EQ(NumberText(3, "%.3f"), "3");
   EXPECT_EQ(NumberText(2.5, "%g"), "2.5");
+}
+
+// The number texts by their definition: printf's %.14g, %.15g, %.16g or %.17g, the first that reads back
+// bit for bit (and %g for a key when that reads back), over numbers of every magnitude and digit count.
+TEST(NumberText, AgreesWithTheDefinitionOverManyNumbers) {
+  auto reads_back = [](const std::string& text, double n) {
+    double v = std::strtod(text.c_str(), nullptr);
+    return std::memcmp(&v, &n, sizeof v) == 0;
+  };
+  auto printf_text = [](const char* format, int precision, double n) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, precision, n);
+    return std::string(buf);
+  };
+  auto defined = [&](double n) {
+    if (std::fabs(n) < 1e14 && std::floor(n) == n) return printf_text("%.*f", 0, n);
+    for (int p = 14; p < 17; ++p)
+      if (std::string t = printf_text("%.*g", p, n); reads_back(t, n)) return t;
+    return printf_text("%.*g", 17, n);
+  };
+  std::mt19937_64 rng(32);
+  std::vector<double> numbers = {0.1, 1.0 / 3, 2.0 / 3, 1e15 + 0.5, 9007199254740993.0, 5e-324, 1.7976931348623157e308,
+                                 std::ldexp(1.0, -1022), std::ldexp(1.0, 60), 123456.789, 1e22, 1e23};
+  for (int i = 0; i < 20000; ++i) {
+    std::uint64_t bits = rng();
+    double n;
+    std::memcpy(&n, &bits, sizeof n);
+    if (std::isfinite(n)) numbers.push_back(n);
+    numbers.push_back(static_cast<double>(rng() % 100000000) / std::pow(10.0, static_cast<double>(rng() % 12)));
+    numbers.push_back(std::uniform_real_distribution<double>(0, 100)(rng) / 7.0);
+    numbers.push_back(std::ldexp(1.0, static_cast<int>(rng() % 2000) - 1000));
+  }
+  for (double n : numbers) {
+    if (n == 0) continue;  // the sign of a zero has its own case above
+    ASSERT_EQ(StandardNumberText(n), defined(n)) << n;
+    std::string key = std::fabs(n) < 1e6 && std::floor(n) == n ? printf_text("%.*f", 0, n) : printf_text("%.*g", 6, n);
+    if (!reads_back(key, n)) key = defined(n);
+    ASSERT_EQ(NumberKeyText(n), "[" + key + "]") << n;
+  }
 }
 
 TEST(NumberText, FormatCheck) {

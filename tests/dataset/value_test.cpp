@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "dataset/parser.h"
 
 namespace shipdata::dataset {
 namespace {
@@ -49,6 +52,26 @@ TEST(Value, EqualityIsRaw) {
   EXPECT_TRUE(DeepEqual(Value(a), Value(b)));
   EXPECT_EQ(Value(a), Value(a));
   EXPECT_NE(Value(std::nan("")), Value(std::nan("")));
+}
+
+}  // namespace
+}  // namespace shipdata::dataset
+
+namespace shipdata::dataset {
+namespace {
+
+// The note made when a text is made, at every position a high byte can take in the eight-byte scan.
+TEST(ValueText, KnowsWhetherItHasAHighByte) {
+  EXPECT_FALSE(Value("").has_high_byte());
+  EXPECT_FALSE(Value("plain ascii text of some length").has_high_byte());
+  for (std::size_t length : {1u, 7u, 8u, 9u, 16u, 23u})
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string text(length, 'a');
+      text[at] = '\xE5';
+      EXPECT_TRUE(Value(text).has_high_byte()) << length << " " << at;
+    }
+  EXPECT_TRUE(ParseChunk("return {[\"\xE5\x89\x91\"] = \"a\"}", "t").value.as_table()->entries()[0].first.has_high_byte());
+  EXPECT_THROW(Value(1).has_high_byte(), std::exception);
 }
 
 }  // namespace
