@@ -368,6 +368,8 @@ bool IsName(std::string_view key) {
   if (!start(key[0])) return false;
   for (char c : key)
     if (!start(c) && !(c >= '0' && c <= '9')) return false;
+  // Every reserved word is 2 to 8 small letters.
+  if (key.size() < 2 || key.size() > 8 || key[0] < 'a') return true;
   static const char* const kReserved[] = {"and",   "break", "do",  "else", "elseif", "end",   "false",
                                           "for",   "function", "if", "in", "local",  "nil",   "not",
                                           "or",    "repeat", "return", "then", "true", "until", "while"};

@@ -216,3 +216,17 @@ TEST(PrintDatasetTest, PathsAndOrder) {
 
 }  // namespace
 }  // namespace shipdata::dataset
+
+namespace shipdata::dataset {
+namespace {
+
+TEST(Serializer, PlainNamesAreNoReservedWords) {
+  for (const char* word : {"and", "do", "end", "false", "function", "nil", "or", "repeat", "return", "while"})
+    EXPECT_FALSE(IsName(word)) << word;
+  for (const char* name : {"a", "_", "ab", "_end", "End", "ends", "functions", "x1", "Count3", "dropId0"})
+    EXPECT_TRUE(IsName(name)) << name;
+  for (const char* other : {"", "1a", "a-b", "a b", "\xE5\x89\x91"}) EXPECT_FALSE(IsName(other)) << other;
+}
+
+}  // namespace
+}  // namespace shipdata::dataset
