@@ -7,13 +7,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "dataset/value.h"
 #include "text/pattern.h"
 
 namespace shipdata::text {
-
-bool HasHighByte(std::string_view text) { return dataset::detail::AnyHighByte(text); }
-
 
 namespace {
 

@@ -11,9 +11,6 @@
 namespace shipdata::text {
 
 // Every blank (0x20) removed, inside the text as well as at its ends; TAB and line ends stay.
-// True when the text holds a byte above 127 (a non-ASCII display text).
-bool HasHighByte(std::string_view text);
-
 std::string Trim(std::string_view str);
 // A lower-case first letter made upper case.
 std::string Capitalize(std::string_view str);
