@@ -465,7 +465,7 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
     // The bank is saved whenever it gained a text, help texts included, so every id written resolves; it
     // is the first file written.
     if (dirty || bank_grew) {
-      if (!writes.Add(context.AreaFolder() / "_LocaleText.csv",
+      if (!writes.Add(context.BankCsvText(),
                       [&context, &bank, tofile] { return saveStringBankCSV(context, bank, tofile); }, true))
         return false;
     } else {
