@@ -246,12 +246,6 @@ Value LoadDataset(const fs::path& file, const std::string& name, bool* is_code, 
   return lua::ToValue(L, -1);
 }
 
-template <typename F>
-void EachEntry(const dataset::Table& t, F f) {
-  for (std::size_t i = 0; i < t.array().size(); ++i) f(Value(static_cast<double>(i + 1)), t.array()[i]);
-  for (const auto& [k, v] : t.entries()) f(k, v);
-}
-
 bool IsReserved(const Value& key) { return key.is_text() && (key.as_text() == "__name" || key.as_text() == "__sourcefile"); }
 
 // The records of a dataset: its top-level entries without the reserved fields.
