@@ -286,7 +286,8 @@ class Builder {
     std::vector<double> n = Numbers(t, key, 3);
     return {n[0], n[1], n[2]};
   }
-  Quat Rotation(const Value& t, const char* key) {
+  Quat Rotation(const Value& t, const char* key, std::optional<Quat> fallback = std::nullopt) {
+    if (fallback && Get(t, key).is_nil()) return *fallback;
     std::vector<double> n = Numbers(t, key, 4);
     // Scaled by the largest component first, so huge or tiny finite values neither overflow nor vanish.
     double scale = std::max({std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2]), std::fabs(n[3])});
@@ -361,7 +362,7 @@ class Builder {
         Leave();
       }
       l.source_position = Position(t, "SourcePosition", l.keyframes.front());
-      l.source_rotation = Get(t, "SourceRotation").is_nil() ? Quat{} : Rotation(t, "SourceRotation");
+      l.source_rotation = Rotation(t, "SourceRotation", Quat{});
       l.orientation_mode = Text(t, "SplineOrientationMode", "ManualOrientation");
       l.look_at_target = OptionalRef(t, "LookAtTarget");
     }
@@ -432,7 +433,7 @@ class Builder {
       x.hierarchy_depth = Int(a, "hierarchyDepth", 0);
       x.layer = Text(a, "layer", "");
       x.local_position = Position(a, "localPosition", Vec3{});
-      x.local_rotation = Get(a, "localRotation").is_nil() ? Quat{} : Rotation(a, "localRotation");
+      x.local_rotation = Rotation(a, "localRotation", Quat{});
       x.local_scale = Position(a, "localScale", Vec3{1, 1, 1});
       x.parent_actor_ref = Int(a, "parentActorRef", -1);
       x.skin = Text(a, "skin", "None");
@@ -473,14 +474,14 @@ class Builder {
       x.hierarchy = Text(o, "hierarchy", x.name);
       x.layer = Text(o, "layer", "");
       x.local_position = Position(o, "localPosition", Vec3{});
-      x.local_rotation = Get(o, "localRotation").is_nil() ? Quat{} : Rotation(o, "localRotation");
+      x.local_rotation = Rotation(o, "localRotation", Quat{});
       x.local_scale = Position(o, "localScale", Vec3{1, 1, 1});
       x.tag = Text(o, "tag", "");
       r.internal_objects.push_back(std::move(x));
     });
     r.local_scale = Position(t, "localScale", Vec3{1, 1, 1});
     r.position = Position(t, "position", Vec3{});
-    r.rotation = Get(t, "rotation").is_nil() ? Quat{} : Rotation(t, "rotation");
+    r.rotation = Rotation(t, "rotation", Quat{});
     r.store_path = Text(t, "storePath", "");
     return r;
   }

@@ -203,13 +203,15 @@ void Scheduler::Watchdog(lua_State* L, lua_Debug* ar) {
 
 void Scheduler::NoteFailure(Thread* t) {
   if (!t) return;
-  if (watchdog_fired_) {
-    if (!t->stopped) ++stopped_threads_;
-    t->stopped = true;
-  } else {
-    if (!t->failed) ++failed_threads_;
-    t->failed = true;
-  }
+  (watchdog_fired_ ? t->stopped : t->failed) = true;
+}
+
+int Scheduler::failed_threads() const {
+  return static_cast<int>(std::count_if(threads_.begin(), threads_.end(), [](const auto& t) { return t.second->failed; }));
+}
+
+int Scheduler::stopped_threads() const {
+  return static_cast<int>(std::count_if(threads_.begin(), threads_.end(), [](const auto& t) { return t.second->stopped; }));
 }
 
 void Scheduler::PushExitMark(lua_State* L) { lua_pushlightuserdata(L, &exit_mark); }

@@ -73,8 +73,8 @@ class Scheduler {
   int ExitCode(int id) const;
   // Threads that a script error (in the thread, its exit functions or a callback it owns) or the watchdog
   // ended or interrupted, each thread counted once per kind.
-  int failed_threads() const { return failed_threads_; }
-  int stopped_threads() const { return stopped_threads_; }
+  int failed_threads() const;
+  int stopped_threads() const;
 
   // The thread that calls into the host now (the one being resumed, or the owner of the running
   // callback or exit function); 0 when none.
@@ -128,8 +128,6 @@ class Scheduler {
   long long budget_ = 0;    // instructions left in the running slice
   int slice_depth_ = 0;     // nested host entries into script code; 0: no watchdog
   bool watchdog_fired_ = false;
-  int failed_threads_ = 0;
-  int stopped_threads_ = 0;
 };
 
 // The scheduler installed on a VM (null before InstallGlobals).

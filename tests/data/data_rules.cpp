@@ -246,12 +246,6 @@ Value LoadDataset(const fs::path& file, const std::string& name, bool* is_code, 
   return lua::ToValue(L, -1);
 }
 
-template <typename F>
-void EachEntry(const dataset::Table& t, F f) {
-  for (std::size_t i = 0; i < t.array().size(); ++i) f(Value(static_cast<double>(i + 1)), t.array()[i]);
-  for (const auto& [k, v] : t.entries()) f(k, v);
-}
-
 bool IsReserved(const Value& key) { return key.is_text() && (key.as_text() == "__name" || key.as_text() == "__sourcefile"); }
 
 // The records of a dataset: its top-level entries without the reserved fields.
@@ -260,6 +254,23 @@ void EachTopLevel(const dataset::Table& t, F f) {
   EachEntry(t, [&](const Value& k, const Value& v) {
     if (!IsReserved(k)) f(k, v);
   });
+}
+
+// The members of a list without keyed entries; null for anything else.
+const std::vector<Value>* PlainList(const Value& v) {
+  return v.is_table() && v.as_table()->entries().empty() ? &v.as_table()->array() : nullptr;
+}
+
+// A non-empty plain list of numbers alone, of exactly `size` members where `size` is not 0.
+bool NumberList(const Value& v, std::size_t size = 0) {
+  const std::vector<Value>* a = PlainList(v);
+  return a && !a->empty() && (size == 0 || a->size() == size) &&
+         std::all_of(a->begin(), a->end(), [](const Value& e) { return e.is_number(); });
+}
+
+// The list {0} that a list column holds for "none".
+bool IsNoneList(const std::vector<Value>& items) {
+  return items.size() == 1 && items[0].is_number() && items[0].as_number() == 0;
 }
 
 std::string PlainKey(const Value& key) {
@@ -477,10 +488,7 @@ struct Run {
         bool flag = v.is_number() && (v.as_number() == 0 || v.as_number() == 1);
         if (!v.is_boolean() && !flag) return bad(std::string("a ") + dataset::KindName(v.kind()) + ", not true, false, 0 or 1");
       } else if (s == "uijump") {
-        const dataset::Table* t = v.is_table() ? &*v.as_table() : nullptr;
-        if (!t || !t->entries().empty() || t->array().empty() || t->array().size() > 2 ||
-            !std::all_of(t->array().begin(), t->array().end(), [](const Value& e) { return e.is_number(); }))
-          return bad("not a {UiJumpId, parameter} pair");
+        if (!NumberList(v) || v.as_table()->array().size() > 2) return bad("not a {UiJumpId, parameter} pair");
       } else if (s == "itemcount" || s == "itemcount1" || s == "itemcount3" || s == "itempair-text") {
         if (s == "itempair-text" && !v.is_text()) return bad("not a text pair");
         Form form = s == "itemcount" ? Form::List : s == "itemcount3" ? Form::Numbered : Form::Single;
@@ -488,7 +496,7 @@ struct Run {
           if (ic.is_item()) ref(Value(static_cast<double>(ic.id)));
       } else if (s == "currency") {
         const auto& t = v.is_table() ? v.as_table()->array() : std::vector<Value>();
-        bool single = !t.empty() && t[0].is_number() && !(t.size() == 1 && t[0].as_number() == 0);
+        bool single = !t.empty() && t[0].is_number() && !IsNoneList(t);
         ReadCurrencyAmounts(v, single ? Form::Single : Form::List, at);
       } else if (s == "propbonus" || s == "propbonus1") {
         for (const PropBonus& b : ReadPropBonuses(v, s == "propbonus" ? Form::List : Form::Single, at))
@@ -497,16 +505,12 @@ struct Run {
         std::string wrong = CheckBands(ReadBands(v, at));
         if (!wrong.empty()) failures.push_back(where + ": " + wrong);
       } else if (s == "pairs") {
-        if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list of number pairs");
-        const auto& list = v.as_table()->array();
-        if (list.size() == 1 && list[0].is_number() && list[0].as_number() == 0) return;  // {0}: none
-        for (const Value& e : list) {
-          const dataset::Table* p = e.is_table() ? &*e.as_table() : nullptr;
-          if (!p || !p->entries().empty() || p->array().size() != 2 || !p->array()[0].is_number() ||
-              !p->array()[1].is_number())
-            return bad("not a list of number pairs");
-        }
-        for (const Value& e : list) ref(e.as_table()->array()[1]);
+        const std::vector<Value>* list = PlainList(v);
+        if (!list) return bad("not a list of number pairs");
+        if (IsNoneList(*list)) return;
+        for (const Value& e : *list)
+          if (!NumberList(e, 2)) return bad("not a list of number pairs");
+        for (const Value& e : *list) ref(e.as_table()->array()[1]);
       } else if (s == "list") {
         if (!v.is_table()) return bad(std::string("a ") + dataset::KindName(v.kind()) + ", not a list");
         for (const Value& e : v.as_table()->array()) {
@@ -516,41 +520,33 @@ struct Run {
         if (!v.as_table()->entries().empty()) return bad("a list with keys");
       } else if (s == "point" || s == "points" || s == "tuple1" || s == "tuples") {
         // A number list: a MapPoint {x, y}, or a tuple whose first member is the id.
-        auto numbers = [](const Value& x) {
-          return x.is_table() && x.as_table()->entries().empty() && !x.as_table()->array().empty() &&
-                 std::all_of(x.as_table()->array().begin(), x.as_table()->array().end(),
-                             [](const Value& e) { return e.is_number(); });
-        };
         bool one = s == "point" || s == "tuple1";
         bool point = s == "point" || s == "points";
-        if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list");
-        const auto& items = v.as_table()->array();
-        bool none = !one && (items.empty() || (items.size() == 1 && items[0].is_number() && items[0].as_number() == 0));
-        if (none) return;
-        std::vector<Value> tuples = one ? std::vector<Value>{v} : items;
+        const std::vector<Value>* items = PlainList(v);
+        if (!items) return bad("not a list");
+        if (!one && (items->empty() || IsNoneList(*items))) return;
+        std::vector<Value> tuples = one ? std::vector<Value>{v} : *items;
         for (const Value& x : tuples) {
-          if (!numbers(x)) return bad(point ? "not a {x, y} point" : "a tuple is no list of numbers");
-          if (point && x.as_table()->array().size() != 2) return bad("not a {x, y} point");
+          if (!NumberList(x, point ? 2 : 0)) return bad(point ? "not a {x, y} point" : "a tuple is no list of numbers");
           if (!point) ref(x.as_table()->array()[0]);
         }
       } else if (s == "rewardentry") {
-        if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list of reward entries");
-        const auto& items = v.as_table()->array();
-        if (items.empty() || (items.size() == 1 && items[0].is_number() && items[0].as_number() == 0)) return;
-        for (const Value& e : items) {
-          const dataset::Table* t = e.is_table() ? &*e.as_table() : nullptr;
-          if (!t || t->array().size() != 4 || !t->entries().empty() ||
-              !std::all_of(t->array().begin(), t->array().end(), [](const Value& x) { return x.is_number(); }))
-            return bad("an entry is not {ItemId, count, CareerId, flag}");
-          double career = t->array()[2].as_number(), flag = t->array()[3].as_number();
+        const std::vector<Value>* items = PlainList(v);
+        if (!items) return bad("not a list of reward entries");
+        if (items->empty() || IsNoneList(*items)) return;
+        for (const Value& e : *items) {
+          if (!NumberList(e, 4)) return bad("an entry is not {ItemId, count, CareerId, flag}");
+          const auto& t = e.as_table()->array();
+          double career = t[2].as_number(), flag = t[3].as_number();
           if (career < 0 || career > 6 || !dataset::IsIntegerKey(career)) return bad("an entry's career is not 0 to 6");
           if (flag != 0 && flag != 1) return bad("an entry's flag is not 0 or 1");
-          ref(t->array()[0]);
+          ref(t[0]);
         }
       } else if (s == "groups" || s == "idlists") {
-        if (!v.is_table() || !v.as_table()->entries().empty()) return bad("not a list of lists");
-        for (const Value& g : v.as_table()->array()) {
-          if (!g.is_table() || !g.as_table()->entries().empty()) return bad("a group is no list");
+        const std::vector<Value>* groups = PlainList(v);
+        if (!groups) return bad("not a list of lists");
+        for (const Value& g : *groups) {
+          if (!PlainList(g)) return bad("a group is no list");
           for (const Value& e : g.as_table()->array()) {
             if (!e.is_number()) return bad("a group element is no number");
             ref(e);

@@ -200,9 +200,7 @@ std::vector<PropBonus> ReadRuneProperties(const Value& group, const Where& where
     b.mode = static_cast<long long>(FieldNumber(inner, "MulityOrPlus", at, true));
     out.push_back(b);
   };
-  const auto& t = *group.as_table();
-  for (std::size_t i = 0; i < t.array().size(); ++i) one(Value(static_cast<double>(i + 1)), t.array()[i]);
-  for (const auto& [k, v] : t.entries()) one(k, v);
+  EachEntry(*group.as_table(), one);
   return out;
 }
 
@@ -246,13 +244,8 @@ std::map<std::string, Pool> ReadPools(const Value& dataset, const std::string& d
     }
     pools[pool].members.push_back({key_path, n});
   };
-  auto each = [](const Value& t, auto f) {
-    const auto& table = *t.as_table();
-    for (std::size_t i = 0; i < table.array().size(); ++i) f(Value(static_cast<double>(i + 1)), table.array()[i]);
-    for (const auto& [k, v] : table.entries()) f(k, v);
-  };
   if (!dataset.is_table()) throw ShapeError(dataset_name + ": not a table");
-  each(dataset, [&](const Value& key, const Value& record) {
+  EachEntry(*dataset.as_table(), [&](const Value& key, const Value& record) {
     if (by == PoolKey::Outer || by == PoolKey::Members) {
       Where at{dataset_name, KeyText(key), ""};
       CheckRecord(record, at);
@@ -260,7 +253,7 @@ std::map<std::string, Pool> ReadPools(const Value& dataset, const std::string& d
                          : key.is_number() ? dataset::StandardNumberText(key.as_number())
                                            : key.as_text();
       pools[pool];  // a group without members still stands
-      each(record, [&](const Value& inner, const Value& member) { row(pool, KeyText(key) + KeyText(inner), member); });
+      EachEntry(*record.as_table(), [&](const Value& inner, const Value& member) { row(pool, KeyText(key) + KeyText(inner), member); });
       return;
     }
     std::string pool;

@@ -116,4 +116,11 @@ const ValueBand* FindBand(const std::vector<ValueBand>& bands, long long x);
 std::string KeyText(const Value& key);
 std::string ValueText(const Value& v);
 
+// Calls f(key, value) on each entry of a table: its list part first, keyed 1, 2, ..., then its keyed entries.
+template <typename F>
+void EachEntry(const dataset::Table& t, F f) {
+  for (std::size_t i = 0; i < t.array().size(); ++i) f(Value(static_cast<double>(i + 1)), t.array()[i]);
+  for (const auto& [k, v] : t.entries()) f(k, v);
+}
+
 }  // namespace shipdata::data_test
