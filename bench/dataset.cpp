@@ -15,10 +15,11 @@
 #include "ratio.h"
 #include "synthetic_client.h"
 
-// Heap bytes in use, for the memory of a parsed tree.
+// Heap bytes in use, for the memory of a parsed tree: the pools' blocks in use rather than their chunks.
 static long long HeapInUse() {
   struct mallinfo2 m = mallinfo2();
-  return static_cast<long long>(m.uordblks + m.hblkhd) + shipdata::dataset::detail::PoolBytesInUse();
+  return static_cast<long long>(m.uordblks + m.hblkhd) - shipdata::dataset::detail::PoolChunkBytes() +
+         shipdata::dataset::detail::PoolBytesInUse();
 }
 
 namespace {

@@ -89,6 +89,19 @@ inline Word ReservedWord(std::string_view s) {
   }
 }
 
+// Indentation comes in long runs of blanks: whether eight of them start at `p`.
+inline bool EightBlanks(const char* p, const char* end) {
+  if (end - p < 8) return false;
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w == 0x2020202020202020ull;
+}
+
+// The powers of ten that a double holds exactly: a whole number below 2^53 divided by one of them rounds
+// once, as strtod rounds the decimal numeral.
+inline constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Converts a numeral as the VM does (strtod, then strtoul base 16 when strtod stops at an 'x').
 inline bool ConvertNumeral(std::string_view s, double* out) {
   // Plain digits: exact up to 15 digits.
@@ -242,14 +255,9 @@ class Lexer {
   void SkipSpaceAndComments() {
     for (;;) {
       while (p_ != end_) {
-        // Indentation comes in long runs of blanks.
-        if (end_ - p_ >= 8) {
-          std::uint64_t w;
-          std::memcpy(&w, p_, 8);
-          if (w == 0x2020202020202020ull) {
-            p_ += 8;
-            continue;
-          }
+        if (EightBlanks(p_, end_)) {
+          p_ += 8;
+          continue;
         }
         char c = *p_;
         if (c == ' ' || c == '\t' || c == '\v' || c == '\f') ++p_;
@@ -422,10 +430,8 @@ class Lexer {
       while (p_ != end_ && Is(*p_, kDigit) && p_ - s <= 19) v = v * 10 + static_cast<unsigned>(*p_++ - '0');
       std::size_t decimals = static_cast<std::size_t>(p_ - fraction);
       if (ends_here() && decimals <= 22 && v <= (std::uint64_t{1} << 53)) {
-        static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         tok_.text = {s, static_cast<std::size_t>(p_ - s)};
-        tok_.number = static_cast<double>(v) / kTens[decimals];
+        tok_.number = static_cast<double>(v) / kExactTens[decimals];
         tok_.kind = Tok::Number;
         return;
       }
@@ -457,6 +463,24 @@ class Lexer {
   Token tok_;
 };
 
+// The VM keeps one constant per number in a chunk, and 0 and -0 are one constant to it: every zero of the
+// chunk takes the sign of the first zero written.
+class Constants {
+ public:
+  double operator()(double n) {
+    if (n != 0) return n;
+    if (!zero_seen_) {
+      zero_seen_ = true;
+      zero_ = n;
+    }
+    return zero_;
+  }
+
+ private:
+  bool zero_seen_ = false;
+  double zero_ = 0;
+};
+
 // A scalar key or value read from a literal.
 struct Scalar {
   enum Kind : std::uint8_t { Nil, Boolean, Number, Text } kind = Nil;
@@ -464,6 +488,19 @@ struct Scalar {
   double number = 0;
   std::string_view text;
 };
+
+// Stores the pending "[key] = value" of a constructor that has met `items` positional items. An explicit
+// store into an index whose positional item of the open batch is already stored would be overwritten by the
+// batch's flush: it is dropped.
+template <class Sink>
+void StoreKeyed(Sink* sink, const Scalar& key, long items) {
+  long open = items % kItemsPerFlush;
+  if (key.kind == Scalar::Number && key.number > static_cast<double>(items - open) &&
+      key.number <= static_cast<double>(items) && key.number == static_cast<double>(static_cast<long>(key.number)))
+    sink->DropKeyValue();
+  else
+    sink->SetField();
+}
 
 // The sink receives the chunk's values in the VM's order of operations:
 //   BeginTable(), Scalar(s), and for each field either
@@ -529,23 +566,12 @@ class Parser {
     if (level > kMaxLevels) lex_.Fail(ParseStatus::Error, lex_.tok(), "chunk has too many syntax levels");
   }
 
-  // The VM keeps one constant per number in a chunk, and 0 and -0 are one constant to it: every zero of
-  // the chunk takes the sign of the first zero written.
-  double Constant(double n) {
-    if (n != 0) return n;
-    if (!zero_seen_) {
-      zero_seen_ = true;
-      zero_ = n;
-    }
-    return zero_;
-  }
-
   // A literal scalar (with unary minus on numbers); false when the token starts no literal scalar.
   bool ReadScalar(Scalar* out, int level) {
     const Token& t = lex_.tok();
     switch (t.kind) {
       case Tok::Number:
-        *out = {Scalar::Number, false, Constant(t.number), {}};
+        *out = {Scalar::Number, false, constant_(t.number), {}};
         lex_.Next();
         return true;
       case Tok::String:
@@ -572,7 +598,7 @@ class Parser {
         }
         if (lex_.tok().kind != Tok::Number) lex_.NotData();
         double n = lex_.tok().number;
-        *out = {Scalar::Number, false, Constant(negative ? -n : n), {}};
+        *out = {Scalar::Number, false, constant_(negative ? -n : n), {}};
         lex_.Next();
         return true;
       }
@@ -641,14 +667,7 @@ class Parser {
         if (lex_.tok().kind != Tok::Assign) lex_.Expected("'='");
         lex_.Next();
         Value(level + 1);
-        // An explicit store into an index whose positional item of the open batch is already stored would
-        // be overwritten by the batch's flush.
-        long open = items % kItemsPerFlush;
-        if (key.kind == Scalar::Number && key.number > static_cast<double>(items - open) &&
-            key.number <= static_cast<double>(items) && key.number == static_cast<double>(static_cast<long>(key.number)))
-          sink_->DropKeyValue();
-        else
-          sink_->SetField();
+        StoreKeyed(sink_, key, items);
       } else {
         Value(level + 1);
         sink_->SetIndex(++items);
@@ -668,8 +687,251 @@ class Parser {
   Lexer lex_;
   Sink* sink_;
   ParseResult* result_;
-  bool zero_seen_ = false;
-  double zero_ = 0;
+  Constants constant_;
+};
+
+// A reader of the common case: chunks of plain data, as the desk tools and the upstream editors write them
+// (blanks, line comments, plain strings, decimal numerals, names, keys in brackets). It gives the sink the
+// same calls as Parser in the same order, and gives up on anything else (escapes, long brackets, code,
+// faults of any kind) by returning false: the caller then discards the sink and reads the text with Parser,
+// which gives the exact value or the VM's reason. It keeps no line count and makes no token.
+template <class Sink>
+class QuickParser {
+ public:
+  QuickParser(std::string_view text, Sink* sink, ParseResult* result)
+      : p_(text.data()), end_(text.data() + text.size()), sink_(sink), result_(result) {}
+
+  // A sink that stops (Stop) gives up too: Parser meets the same fault and reports it.
+  bool Chunk() {
+    try {
+      return ReadChunk();
+    } catch (const Stop&) {
+      return false;
+    }
+  }
+  bool Expression() {
+    try {
+      return ReadExpression();
+    } catch (const Stop&) {
+      return false;
+    }
+  }
+
+ private:
+  bool ReadChunk() {
+    Blank();
+    std::string_view word = Name();
+    if (word == "local") {
+      Blank();
+      std::string_view name = Name();
+      if (name.empty() || ReservedWord(name) != Word::None) return false;
+      Blank();
+      if (!Take('=')) return false;
+      Blank();
+      if (!Value(1)) return false;
+      Blank();
+      if (Take(';')) Blank();
+      if (Name() != "return") return false;
+      Blank();
+      if (Name() != name) return false;
+      result_->local_name.assign(name);
+    } else if (word == "return") {
+      Blank();
+      if (!Value(1)) return false;
+    } else {
+      return false;
+    }
+    Blank();
+    if (Take(';')) Blank();
+    if (p_ != end_) return false;
+    result_->status = ParseStatus::Ok;
+    return true;
+  }
+
+  bool ReadExpression() {
+    Blank();
+    if (!Value(1)) return false;
+    Blank();
+    if (Take(';')) Blank();
+    if (p_ != end_) return false;
+    result_->status = ParseStatus::Ok;
+    return true;
+  }
+
+  // Levels well inside the VM's limit; deeper chunks go to Parser, which counts them as the VM does.
+  static constexpr int kLevels = 150;
+
+  bool Take(char c) {
+    if (p_ == end_ || *p_ != c) return false;
+    ++p_;
+    return true;
+  }
+
+  // Blanks and line comments.
+  void Blank() {
+    for (;;) {
+      while (p_ != end_) {
+        if (EightBlanks(p_, end_)) {
+          p_ += 8;
+          continue;
+        }
+        if (!Is(*p_, kSpace)) break;
+        ++p_;
+      }
+      // A long comment ("--[" then '=' signs and '[') is left to Parser: it stops at the '['.
+      if (end_ - p_ >= 2 && p_[0] == '-' && p_[1] == '-' && (end_ - p_ < 3 || p_[2] != '[')) {
+        p_ += 2;
+        while (p_ != end_ && !Is(*p_, kNewline)) ++p_;
+        continue;
+      }
+      return;
+    }
+  }
+
+  std::string_view Name() {
+    const char* s = p_;
+    if (p_ == end_ || !Is(*p_, kNameStart)) return {};
+    while (p_ != end_ && Is(*p_, kNameChar)) ++p_;
+    return {s, static_cast<std::size_t>(p_ - s)};
+  }
+
+  // A decimal numeral at p_ (a digit, or '.' and a digit), converted as Lexer converts it.
+  bool Numeral(double* out) {
+    const char* s = p_;
+    std::uint64_t v = 0;
+    while (p_ != end_ && Is(*p_, kDigit)) v = v * 10 + static_cast<unsigned>(*p_++ - '0');
+    std::size_t whole = static_cast<std::size_t>(p_ - s);
+    std::size_t decimals = 0;
+    if (p_ != end_ && *p_ == '.') {
+      const char* fraction = ++p_;
+      while (p_ != end_ && Is(*p_, kDigit)) v = v * 10 + static_cast<unsigned>(*p_++ - '0');
+      decimals = static_cast<std::size_t>(p_ - fraction);
+    }
+    if (p_ != end_ && (Is(*p_, kNameChar) || *p_ == '.' || *p_ == '\0')) {
+      // An exponent, a hexadecimal numeral, a malformed one: Lexer's rules.
+      if (*p_ != 'e' && *p_ != 'E') return false;
+      ++p_;
+      if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+      if (p_ == end_ || !Is(*p_, kDigit)) return false;
+      while (p_ != end_ && Is(*p_, kDigit)) ++p_;
+      if (p_ != end_ && (Is(*p_, kNameChar) || *p_ == '.' || *p_ == '\0')) return false;
+      return ConvertNumeral({s, static_cast<std::size_t>(p_ - s)}, out);
+    }
+    if (whole + decimals == 0) return false;
+    if (whole + decimals <= 15 && decimals <= 22) {
+      *out = decimals ? static_cast<double>(v) / kExactTens[decimals] : static_cast<double>(v);
+      return true;
+    }
+    return ConvertNumeral({s, static_cast<std::size_t>(p_ - s)}, out);
+  }
+
+  // A literal scalar: true when one was read into `out`.
+  bool ScalarAt(Scalar* out) {
+    if (p_ == end_) return false;
+    char c = *p_;
+    if (c == '"' || c == '\'') {
+      const char* s = ++p_;
+      while (p_ != end_ && *p_ != c && *p_ != '\\' && !Is(*p_, kNewline)) ++p_;
+      if (p_ == end_ || *p_ != c) return false;  // escapes and faults: Parser
+      *out = {Scalar::Text, false, 0, {s, static_cast<std::size_t>(p_ - s)}};
+      ++p_;
+      return true;
+    }
+    bool negative = false;
+    if (c == '-') {
+      ++p_;
+      if (p_ == end_ || !(Is(*p_, kDigit) || *p_ == '.')) return false;
+      negative = true;
+      c = *p_;
+    }
+    if (Is(c, kDigit) || (c == '.' && p_ + 1 != end_ && Is(p_[1], kDigit))) {
+      double n;
+      if (!Numeral(&n)) return false;
+      *out = {Scalar::Number, false, constant_(negative ? -n : n), {}};
+      return true;
+    }
+    if (negative) return false;
+    std::string_view word = Name();
+    if (word == "true" || word == "false") {
+      *out = {Scalar::Boolean, word == "true", 0, {}};
+      return true;
+    }
+    return false;  // nil, names, code
+  }
+
+  bool Value(int level) {
+    if (level > kLevels) return false;
+    if (p_ != end_ && *p_ == '{') return Table(level);
+    Scalar s;
+    if (!ScalarAt(&s)) return false;
+    sink_->Scalar(s);
+    return true;
+  }
+
+  bool Table(int level) {
+    ++p_;  // '{'
+    sink_->BeginTable();
+    long items = 0;
+    for (;;) {
+      Blank();
+      if (p_ == end_) return false;
+      char c = *p_;
+      if (c == '}') break;
+      if (Is(c, kNameStart)) {
+        const char* at = p_;
+        std::string_view name = Name();
+        Blank();
+        if (p_ == end_ || *p_ != '=' || (p_ + 1 != end_ && p_[1] == '=')) {
+          // true, false and the rest of the language
+          p_ = at;
+          if (!Value(level + 1)) return false;
+          sink_->SetIndex(++items);
+        } else {
+          if (ReservedWord(name) != Word::None) return false;
+          ++p_;
+          sink_->Key(Scalar{Scalar::Text, false, 0, name});
+          Blank();
+          if (!Value(level + 1)) return false;
+          sink_->SetField();
+        }
+      } else if (c == '[') {
+        ++p_;
+        if (p_ != end_ && (*p_ == '[' || *p_ == '=')) return false;  // long strings
+        Blank();
+        Scalar key;
+        if (!ScalarAt(&key)) return false;
+        Blank();
+        if (!Take(']')) return false;
+        Blank();
+        if (!Take('=') || (p_ != end_ && *p_ == '=')) return false;
+        sink_->Key(key);
+        Blank();
+        if (!Value(level + 1)) return false;
+        StoreKeyed(sink_, key, items);
+      } else {
+        if (!Value(level + 1)) return false;
+        sink_->SetIndex(++items);
+      }
+      Blank();
+      if (p_ == end_) return false;
+      c = *p_;
+      if (c == ',' || c == ';') {
+        ++p_;
+        continue;
+      }
+      if (c != '}') return false;
+      break;
+    }
+    ++p_;  // '}'
+    sink_->EndTable();
+    return true;
+  }
+
+  const char* p_;
+  const char* end_;
+  Sink* sink_;
+  ParseResult* result_;
+  Constants constant_;
 };
 
 }  // namespace shipdata::dataset::grammar

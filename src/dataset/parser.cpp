@@ -167,7 +167,7 @@ class ValueSink {
     }
     TableRef t = Table::Make();
     if (direct) {
-      std::vector<Value> array;
+      Table::Array array;
       array.reserve(items);
       Table::Entries entries;
       entries.reserve(ops_.size() - start - items);
@@ -245,6 +245,15 @@ thread_local std::vector<Value> ValueSink::spare_stack_;
 template <bool kChunk>
 ParseResult Parse(std::string_view text, std::string_view source) {
   ParseResult result;
+  {
+    ValueSink sink;
+    grammar::QuickParser<ValueSink> quick(text, &sink, &result);
+    if (kChunk ? quick.Chunk() : quick.Expression()) {
+      result.value = sink.Take();
+      return result;
+    }
+  }
+  result = ParseResult();
   ValueSink sink;
   grammar::Parser<ValueSink> parser(text, source, &sink, &result);
   bool ok = kChunk ? parser.Chunk() : parser.Expression();

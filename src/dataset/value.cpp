@@ -44,17 +44,18 @@ struct Pool {
   char* end = nullptr;
 };
 
-// One pool per block size (multiples of 8 up to 64 bytes).
-thread_local Pool pools[9];
+// One pool per block size: multiples of 8 up to 512 bytes (values, texts, tables and their parts).
+constexpr std::size_t kClasses = 65;
+thread_local Pool pools[kClasses];
 thread_local long long bytes_in_use = 0;
 
-std::size_t SizeClass(std::size_t size) { return (size + 7) / 8; }
+std::size_t SizeClass(std::size_t size) { return size ? (size + 7) / 8 : 1; }
 
 }  // namespace
 
 void* PoolAllocate(std::size_t size) {
   std::size_t c = SizeClass(size);
-  if (!kPools || c >= 9) return ::operator new(size);
+  if (!kPools || c >= kClasses) return ::operator new(size);
   Pool& pool = pools[c];
   bytes_in_use += static_cast<long long>(c * 8);
   if (pool.free) {
@@ -81,7 +82,7 @@ void* PoolAllocate(std::size_t size) {
 void PoolFree(void* p, std::size_t size) noexcept {
   if (!p) return;
   std::size_t c = SizeClass(size);
-  if (!kPools || c >= 9) {
+  if (!kPools || c >= kClasses) {
     ::operator delete(p);
     return;
   }
@@ -92,6 +93,11 @@ void PoolFree(void* p, std::size_t size) noexcept {
 }
 
 long long PoolBytesInUse() { return bytes_in_use; }
+
+long long PoolChunkBytes() {
+  std::lock_guard<std::mutex> lock(chunks_mutex);
+  return static_cast<long long>(chunks->size() * kChunkBytes);
+}
 
 }  // namespace detail
 
@@ -295,7 +301,7 @@ void Table::set(const Value& raw_key, Value value) {
 
 void Table::append(Value value) { set(Value(static_cast<double>(array_.size() + 1)), std::move(value)); }
 
-TableRef Table::FromParts(std::vector<Value> array, Entries entries) {
+TableRef Table::FromParts(Array array, Entries entries) {
   TableRef t = Make();
   bool array_ok = true;
   for (const Value& v : array)

@@ -59,8 +59,26 @@ namespace detail {
 // Tables and texts come from per-thread pools of fixed-size blocks: a parsed tree holds many small ones.
 void* PoolAllocate(std::size_t size);
 void PoolFree(void* p, std::size_t size) noexcept;
-// Bytes of pool blocks allocated on this thread and not yet freed on it (for memory measurements).
+// Bytes of pool blocks allocated on this thread and not yet freed on it, and bytes of the chunks that all
+// threads' pools took from the heap (for memory measurements).
 long long PoolBytesInUse();
+long long PoolChunkBytes();
+
+// The allocator of the parts of tables: the same pools, so a parsed tree's many small arrays cost no call
+// into the general heap (larger ones go to it).
+template <class T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(PoolAllocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { PoolFree(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const {
+    return true;
+  }
+};
 
 // Whether a text has a byte above 127 (the localization pass and the reader classes ask it of every text).
 bool AnyHighByte(std::string_view text);
@@ -198,8 +216,9 @@ struct KeyLess {
 // rely on it without recomputing.
 class Table {
  public:
+  using Array = std::vector<Value, detail::PoolAllocator<Value>>;
   // Sorted by key (KeyLess), one entry per key.
-  using Entries = std::vector<std::pair<Value, Value>>;
+  using Entries = std::vector<std::pair<Value, Value>, detail::PoolAllocator<std::pair<Value, Value>>>;
 
   Table() = default;
   Table(const Table& other) : array_(other.array_), entries_(other.entries_) {}
@@ -215,7 +234,7 @@ class Table {
   // A table from its two parts as a reader collected them: `array` is the array part, `entries` every
   // other entry in KeyLess order with unique keys and no nil values. Parts that break the rules are stored
   // entry by entry instead, with the same result as setting each.
-  static TableRef FromParts(std::vector<Value> array, Entries entries);
+  static TableRef FromParts(Array array, Entries entries);
 
   // Nil when absent.
   const Value& get(const Value& key) const;
@@ -234,7 +253,7 @@ class Table {
   // Appends at key n + 1 (the array part grows).
   void append(Value value);
 
-  const std::vector<Value>& array() const { return array_; }
+  const Array& array() const { return array_; }
   const Entries& entries() const { return entries_; }
   // Number of entries in all (array part and the rest).
   std::size_t size() const { return array_.size() + entries_.size(); }
@@ -250,7 +269,7 @@ class Table {
   void PullRun();
 
   std::uint32_t refs_ = 0;
-  std::vector<Value> array_;
+  Array array_;
   Entries entries_;
 };
 
@@ -314,7 +333,7 @@ struct detail::ValueAccess {
     if (--node->refs == 0) delete node;
   }
   // For a reader that has checked the parts' rules itself (see Table::FromParts).
-  static void Adopt(Table& t, std::vector<Value>&& array, Table::Entries&& entries) {
+  static void Adopt(Table& t, Table::Array&& array, Table::Entries&& entries) {
     t.array_ = std::move(array);
     t.entries_ = std::move(entries);
   }

@@ -40,7 +40,7 @@ std::optional<std::string> TextOf(const Value& key) {
 
 ExcludeKeys ExcludeKeysOf(const Value& list) {
   ExcludeKeys out;
-  if (list.is_table()) out = list.as_table()->array();
+  if (list.is_table()) out.assign(list.as_table()->array().begin(), list.as_table()->array().end());
   return out;
 }
 

@@ -286,6 +286,13 @@ dataset::ParseStatus ParseChunkToLua(lua_State* L, std::string_view text, std::s
   dataset::ParseResult* r = result ? result : &local;
   *r = {};
   int top = lua_gettop(L);
+  {
+    LuaSink sink(L, r);
+    dataset::grammar::QuickParser<LuaSink> quick(text, &sink, r);
+    if (quick.Chunk()) return dataset::ParseStatus::Ok;
+  }
+  lua_settop(L, top);
+  *r = {};
   LuaSink sink(L, r);
   dataset::grammar::Parser<LuaSink> parser(text, source, &sink, r);
   if (!parser.Chunk()) {

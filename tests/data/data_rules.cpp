@@ -257,19 +257,19 @@ void EachTopLevel(const dataset::Table& t, F f) {
 }
 
 // The members of a list without keyed entries; null for anything else.
-const std::vector<Value>* PlainList(const Value& v) {
+const dataset::Table::Array* PlainList(const Value& v) {
   return v.is_table() && v.as_table()->entries().empty() ? &v.as_table()->array() : nullptr;
 }
 
 // A non-empty plain list of numbers alone, of exactly `size` members where `size` is not 0.
 bool NumberList(const Value& v, std::size_t size = 0) {
-  const std::vector<Value>* a = PlainList(v);
+  const dataset::Table::Array* a = PlainList(v);
   return a && !a->empty() && (size == 0 || a->size() == size) &&
          std::all_of(a->begin(), a->end(), [](const Value& e) { return e.is_number(); });
 }
 
 // The list {0} that a list column holds for "none".
-bool IsNoneList(const std::vector<Value>& items) {
+bool IsNoneList(const dataset::Table::Array& items) {
   return items.size() == 1 && items[0].is_number() && items[0].as_number() == 0;
 }
 
@@ -495,7 +495,7 @@ struct Run {
         for (const ItemCount& ic : ReadItemCounts(v, form, at))
           if (ic.is_item()) ref(Value(static_cast<double>(ic.id)));
       } else if (s == "currency") {
-        const auto& t = v.is_table() ? v.as_table()->array() : std::vector<Value>();
+        const auto& t = v.is_table() ? v.as_table()->array() : dataset::Table::Array();
         bool single = !t.empty() && t[0].is_number() && !IsNoneList(t);
         ReadCurrencyAmounts(v, single ? Form::Single : Form::List, at);
       } else if (s == "propbonus" || s == "propbonus1") {
@@ -505,7 +505,7 @@ struct Run {
         std::string wrong = CheckBands(ReadBands(v, at));
         if (!wrong.empty()) failures.push_back(where + ": " + wrong);
       } else if (s == "pairs") {
-        const std::vector<Value>* list = PlainList(v);
+        const dataset::Table::Array* list = PlainList(v);
         if (!list) return bad("not a list of number pairs");
         if (IsNoneList(*list)) return;
         for (const Value& e : *list)
@@ -522,16 +522,16 @@ struct Run {
         // A number list: a MapPoint {x, y}, or a tuple whose first member is the id.
         bool one = s == "point" || s == "tuple1";
         bool point = s == "point" || s == "points";
-        const std::vector<Value>* items = PlainList(v);
+        const dataset::Table::Array* items = PlainList(v);
         if (!items) return bad("not a list");
         if (!one && (items->empty() || IsNoneList(*items))) return;
-        std::vector<Value> tuples = one ? std::vector<Value>{v} : *items;
+        std::vector<Value> tuples = one ? std::vector<Value>{v} : std::vector<Value>(items->begin(), items->end());
         for (const Value& x : tuples) {
           if (!NumberList(x, point ? 2 : 0)) return bad(point ? "not a {x, y} point" : "a tuple is no list of numbers");
           if (!point) ref(x.as_table()->array()[0]);
         }
       } else if (s == "rewardentry") {
-        const std::vector<Value>* items = PlainList(v);
+        const dataset::Table::Array* items = PlainList(v);
         if (!items) return bad("not a list of reward entries");
         if (items->empty() || IsNoneList(*items)) return;
         for (const Value& e : *items) {
@@ -543,7 +543,7 @@ struct Run {
           ref(t[0]);
         }
       } else if (s == "groups" || s == "idlists") {
-        const std::vector<Value>* groups = PlainList(v);
+        const dataset::Table::Array* groups = PlainList(v);
         if (!groups) return bad("not a list of lists");
         for (const Value& g : *groups) {
           if (!PlainList(g)) return bad("a group is no list");

@@ -18,7 +18,7 @@ std::string Key(int k) { return "[" + std::to_string(k) + "]"; }
 TEST(Mount, TheGivenLevelsAndTheRulesOfEveryLevel) {
   Value t = LoadedDataset("mount");
   ASSERT_EQ(t.as_table()->entries().size(), 0u) << "a plain list";
-  const std::vector<Value>& levels = t.as_table()->array();
+  const auto& levels = t.as_table()->array();
   ASSERT_GT(levels.size(), 10u) << "the dataset goes on past level 10";
   // Levels 1 to 10 as given: the speed written as the decimal it is, not as a sum of steps.
   const double kSpeed[] = {1.4, 1.45, 1.5, 1.55, 1.6, 1.65, 1.7, 1.75, 1.8, 1.85};

@@ -66,7 +66,7 @@ TEST(PetTreasure, TwoExpeditionsAndTheirBonusBands) {
 TEST(PetWar, GivenStagesAndTheChain) {
   Value t = LoadedDataset("petWar");
   ASSERT_EQ(t.as_table()->entries().size(), 0u) << "a plain list";
-  const std::vector<Value>& stages = t.as_table()->array();
+  const auto& stages = t.as_table()->array();
   ASSERT_GE(stages.size(), 5u) << "stage 4 names stage 5";
   const double kExp[] = {110, 120, 130, 140}, kMoney[] = {100, 125, 150, 175}, kPower[] = {900, 900, 1000, 1000};
   for (int k = 1; k <= 4; ++k) {

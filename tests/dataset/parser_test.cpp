@@ -61,6 +61,19 @@ std::vector<ReadCase> ReadCases() {
       {"booleans", "return {true,false,[true]=1}", "{true,false,[true]=1,}"},
       {"semicolons_in_frame", "local t = {1}; return t;", "{1,}"},
       {"string_keys", "return {[\"end\"]=1,['a b']=2}", "{[\"a b\"]=2,[\"end\"]=1,}"},
+      // Plain data chunks are read by a quicker path that leaves anything unusual to the full lexer.
+      {"plain_zero_signs", "return {-0,0,x={0.0}}", "{-0,-0,x={-0,},}"},
+      {"plain_exponents_and_long_numerals", "return {1e2,2.5E-1,-3e+1,12345678901234567890,0.1234567890123456789}",
+       "{100,0.25,-30,1.2345678901234567e+19,0.12345678901234568,}"},
+      {"plain_nesting_past_the_quick_depth", "return " + std::string(160, '{') + std::string(160, '}'),
+       std::string(159, '{') + "{}" + [] {
+         std::string closing;
+         for (int i = 0; i < 159; ++i) closing += ",}";
+         return closing;
+       }()},
+      {"line_comment_opening_a_bracket", "return {1, --[ not long\n 2}", "{1,2,}"},
+      {"keys_beside_positional_items", "return {x=1, 2, [\"y\"]=3, true, [-1]=4, [2.5]=5}",
+       "{2,true,[-1]=4,[2.5]=5,x=1,y=3,}"},
       {"crlf_lines", "local d = \r\n{\r\n    [1] =\r\n    {\r\n    a = 1,\r\n    b = {1,2}\r\n    }\r\n}\r\nreturn d\r\n",
        "{{a=1,b={1,2,},},}"},
   };
