@@ -171,15 +171,18 @@ class ValueSink {
       array.reserve(items);
       Table::Entries entries;
       entries.reserve(ops_.size() - start - items);
+      bool place = !sorted && ranked;
       for (std::size_t i = start; i < ops_.size(); ++i) {
         if (ops_[i].item) array.push_back(std::move(ops_[i].value));
-        else entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
+        else if (!place) entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
       }
       // Fields in column order (the upstream layout) are sorted here. Without nil values and without keys of
       // the array part, stores of different keys do not meet, and of a key written twice the last one wins.
-      if (!sorted) {
-        if (ranked) SortEntries(entries, RankLess);
-        else SortEntries(entries, less);
+      if (!sorted && ranked) {
+        // Ranked keys sort as small numbers: their places are sorted, then each field moves once.
+        PlaceByRank(start, &entries);
+      } else if (!sorted) {
+        SortEntries(entries, less);
       }
       detail::ValueAccess::Adopt(*t, std::move(array), std::move(entries));
     } else {
@@ -220,6 +223,29 @@ class ValueSink {
     bool item = false;
   };
 
+  // Moves the keyed stores of ops_ from `start` on into `entries` in rank order, the last of equal keys.
+  void PlaceByRank(std::size_t start, Table::Entries* entries) {
+    places_.clear();
+    for (std::size_t i = start; i < ops_.size(); ++i)
+      if (!ops_[i].item)
+        places_.push_back((std::uint64_t{detail::ValueAccess::Node(ops_[i].key)->rank} << 32) | (i - start));
+    if (places_.size() <= 32) {
+      for (std::size_t i = 1; i < places_.size(); ++i) {
+        std::uint64_t moving = places_[i];
+        std::size_t j = i;
+        for (; j > 0 && places_[j - 1] > moving; --j) places_[j] = places_[j - 1];
+        places_[j] = moving;
+      }
+    } else {
+      std::sort(places_.begin(), places_.end());
+    }
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+      if (i + 1 < places_.size() && (places_[i] >> 32) == (places_[i + 1] >> 32)) continue;
+      Op& op = ops_[start + (places_[i] & 0xffffffffu)];
+      entries->emplace_back(std::move(op.key), std::move(op.value));
+    }
+  }
+
   static Value ToValue(const grammar::Scalar& s) {
     switch (s.kind) {
       case grammar::Scalar::Boolean: return Value(s.boolean);
@@ -236,6 +262,7 @@ class ValueSink {
   std::vector<Value> stack_;
   std::vector<Op> ops_;
   std::vector<std::size_t> frames_;
+  std::vector<std::uint64_t> places_;  // rank, then place among the stores (PlaceByRank)
   KeyPool pool_;
 };
 
