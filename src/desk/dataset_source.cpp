@@ -100,8 +100,10 @@ std::vector<std::string> PathParts(std::string_view path_name) {
 
 namespace {
 
-// The names of one folder as FolderListing keeps them, sorted by bytes. False when the folder cannot be read.
-// The entry types come from the folder itself; only a link (or an entry of unknown type) costs a lookup.
+// The names of one folder as FolderListing keeps them, in the order the folder gives them: an unchanged
+// folder gives the same order, so a check compares the names as read (a new order of the same names only
+// costs a new listing). False when the folder cannot be read. The entry types come from the folder itself;
+// only a link (or an entry of unknown type) costs a lookup.
 bool ReadNames(const std::string& folder, std::vector<std::pair<std::string, bool>>& out) {
   std::size_t n = 0;
   DIR* dir = opendir(folder.c_str());
@@ -134,7 +136,6 @@ bool ReadNames(const std::string& folder, std::vector<std::pair<std::string, boo
   }
   closedir(dir);
   out.resize(n);
-  std::sort(out.begin(), out.end());
   return complete;
 }
 

@@ -38,7 +38,8 @@ class FolderListing {
   const std::vector<std::string>& Files(const std::string& root);
 
  private:
-  // A folder's files and sub-folders (others are not listed), by name, with a flag for sub-folders.
+  // A folder's files and sub-folders (others are not listed) in the order it gives them, each with a flag
+  // for sub-folders.
   using Names = std::vector<std::pair<std::string, bool>>;
   struct Folder {
     std::string path;
