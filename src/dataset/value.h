@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "dataset/compact_vector.h"
+
 namespace shipdata::dataset {
 
 class Table;
@@ -63,22 +65,6 @@ void PoolFree(void* p, std::size_t size) noexcept;
 // threads' pools took from the heap (for memory measurements).
 long long PoolBytesInUse();
 long long PoolChunkBytes();
-
-// The allocator of the parts of tables: the same pools, so a parsed tree's many small arrays cost no call
-// into the general heap (larger ones go to it).
-template <class T>
-struct PoolAllocator {
-  using value_type = T;
-  PoolAllocator() = default;
-  template <class U>
-  PoolAllocator(const PoolAllocator<U>&) {}
-  T* allocate(std::size_t n) { return static_cast<T*>(PoolAllocate(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { PoolFree(p, n * sizeof(T)); }
-  template <class U>
-  bool operator==(const PoolAllocator<U>&) const {
-    return true;
-  }
-};
 
 // Whether a text has a byte above 127 (the localization pass and the reader classes ask it of every text).
 bool AnyHighByte(std::string_view text);
@@ -216,9 +202,9 @@ struct KeyLess {
 // rely on it without recomputing.
 class Table {
  public:
-  using Array = std::vector<Value, detail::PoolAllocator<Value>>;
+  using Array = detail::CompactVector<Value>;
   // Sorted by key (KeyLess), one entry per key.
-  using Entries = std::vector<std::pair<Value, Value>, detail::PoolAllocator<std::pair<Value, Value>>>;
+  using Entries = detail::CompactVector<std::pair<Value, Value>>;
 
   Table() = default;
   Table(const Table& other) : array_(other.array_), entries_(other.entries_) {}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <random>
 #include <string>
 
 #include "dataset/parser.h"
@@ -72,6 +74,56 @@ TEST(ValueText, KnowsWhetherItHasAHighByte) {
     }
   EXPECT_TRUE(ParseChunk("return {[\"\xE5\x89\x91\"] = \"a\"}", "t").value.as_table()->entries()[0].first.has_high_byte());
   EXPECT_THROW(Value(1).has_high_byte(), std::exception);
+}
+
+// Random stores and removals against a plain map: every key reads back, the array part is exactly the run
+// 1..n, the other entries stay sorted and unique.
+TEST(Table, RandomStoresReadBackAsAMapHoldsThem) {
+  std::mt19937 rng(5);
+  Table t;
+  std::map<std::string, std::string> model;  // key text -> value text
+  auto key_of = [](int k) { return k < 60 ? Value(static_cast<double>(k % 30 - 4)) : Value("k" + std::to_string(k % 7)); };
+  auto name_of = [&](int k) { return k < 60 ? std::to_string(k % 30 - 4) : "k" + std::to_string(k % 7); };
+  for (int step = 0; step < 4000; ++step) {
+    int k = static_cast<int>(rng() % 80);
+    bool remove = rng() % 3 == 0;
+    if (remove) {
+      t.set(key_of(k), Value());
+      model.erase(name_of(k));
+    } else {
+      std::string v = "v" + std::to_string(step);
+      t.set(key_of(k), Value(v));
+      model[name_of(k)] = v;
+    }
+    ASSERT_EQ(t.size(), model.size()) << "step " << step;
+  }
+  for (int k = 0; k < 80; ++k) {
+    auto it = model.find(name_of(k));
+    const Value& v = t.get(key_of(k));
+    if (it == model.end()) EXPECT_TRUE(v.is_nil()) << name_of(k);
+    else EXPECT_EQ(v.as_text(), it->second) << name_of(k);
+  }
+  for (std::size_t i = 0; i < t.array().size(); ++i) EXPECT_FALSE(t.array()[i].is_nil());
+  EXPECT_TRUE(t.get(static_cast<double>(t.array().size() + 1)).is_nil());
+  for (std::size_t i = 1; i < t.entries().size(); ++i) EXPECT_TRUE(KeyLess()(t.entries()[i - 1].first, t.entries()[i].first));
+}
+
+// A table part appends a copy of its own element while it grows, and copies keep their shares.
+TEST(TableParts, AppendAnElementOfTheirOwnWhileGrowing) {
+  Table::Array a;
+  a.push_back(Value("a text long enough to live apart from its value"));
+  for (int i = 0; i < 40; ++i) a.emplace_back(a[0]);
+  ASSERT_EQ(a.size(), 41u);
+  for (const Value& v : a) EXPECT_EQ(v, a.front());
+  Table::Array b = a;
+  a.erase(a.begin() + 1, a.end());
+  EXPECT_EQ(b.size(), 41u);
+  EXPECT_EQ(b.back().as_text(), a.front().as_text());
+  b.insert(b.begin() + 2, a.begin(), a.end());
+  b.emplace(b.begin(), Value(1));
+  EXPECT_EQ(b.size(), 43u);
+  EXPECT_EQ(b.front(), Value(1));
+  EXPECT_EQ(b[3], a[0]);
 }
 
 }  // namespace
