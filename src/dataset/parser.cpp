@@ -139,22 +139,19 @@ class ValueSink {
   ValueSink(const ValueSink&) = delete;
   ValueSink& operator=(const ValueSink&) = delete;
 
-  void BeginTable() { frames_.push_back(ops_.size()); }
+  void BeginTable() { frames_.push_back({ops_.size(), 0, false}); }
 
   void EndTable() {
-    std::size_t start = frames_.back();
+    Frame frame = frames_.back();
     frames_.pop_back();
-    std::size_t items = 0;
-    bool direct = true;
-    for (std::size_t i = start; i < ops_.size(); ++i) {
-      if (ops_[i].value.is_nil()) direct = false;
-      if (ops_[i].item) ++items;
-    }
+    std::size_t start = frame.start, items = frame.items;
+    std::size_t keyed = ops_.size() - start - items;
+    bool direct = !frame.nil;
     const Value* last = nullptr;
     KeyLess less;
     bool sorted = true;
     bool ranked = true;  // every key a text of the pool, ranked
-    for (std::size_t i = start; i < ops_.size() && direct; ++i) {
+    for (std::size_t i = start; i < ops_.size() && direct && keyed; ++i) {
       const Op& op = ops_[i];
       if (op.item) continue;
       if (op.key.is_number()) {
@@ -172,9 +169,13 @@ class ValueSink {
       Table::Entries entries;
       entries.reserve(ops_.size() - start - items);
       bool place = !sorted && ranked;
-      for (std::size_t i = start; i < ops_.size(); ++i) {
-        if (ops_[i].item) array.push_back(std::move(ops_[i].value));
-        else if (!place) entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
+      if (keyed == 0) {
+        for (std::size_t i = start; i < ops_.size(); ++i) array.push_back(std::move(ops_[i].value));
+      } else {
+        for (std::size_t i = start; i < ops_.size(); ++i) {
+          if (ops_[i].item) array.push_back(std::move(ops_[i].value));
+          else if (!place) entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
+        }
       }
       // Fields in column order (the upstream layout) are sorted here. Without nil values and without keys of
       // the array part, stores of different keys do not meet, and of a key written twice the last one wins.
@@ -204,6 +205,7 @@ class ValueSink {
     stack_.pop_back();
     op.key = std::move(stack_.back());
     stack_.pop_back();
+    if (op.value.is_nil()) frames_.back().nil = true;
   }
   void SetIndex(long index) {
     Op& op = ops_.emplace_back();
@@ -211,6 +213,8 @@ class ValueSink {
     op.value = std::move(stack_.back());
     op.item = true;
     stack_.pop_back();
+    if (op.value.is_nil()) frames_.back().nil = true;
+    ++frames_.back().items;
   }
   void DropKeyValue() { stack_.resize(stack_.size() - 2); }
 
@@ -221,6 +225,12 @@ class ValueSink {
     Value key;
     Value value;
     bool item = false;
+  };
+  // An open constructor: where its stores begin, how many are positional, whether one stores nil.
+  struct Frame {
+    std::size_t start;
+    std::size_t items;
+    bool nil;
   };
 
   // Moves the keyed stores of ops_ from `start` on into `entries` in rank order, the last of equal keys.
@@ -261,7 +271,7 @@ class ValueSink {
 
   std::vector<Value> stack_;
   std::vector<Op> ops_;
-  std::vector<std::size_t> frames_;
+  std::vector<Frame> frames_;
   std::vector<std::uint64_t> places_;  // rank, then place among the stores (PlaceByRank)
   KeyPool pool_;
 };
