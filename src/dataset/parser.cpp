@@ -139,21 +139,20 @@ class ValueSink {
   ValueSink(const ValueSink&) = delete;
   ValueSink& operator=(const ValueSink&) = delete;
 
-  void BeginTable() { frames_.push_back({ops_.size(), 0, false}); }
+  void BeginTable() { frames_.push_back({ops_.size(), stack_.size(), 0, false}); }
 
   void EndTable() {
     Frame frame = frames_.back();
     frames_.pop_back();
     std::size_t start = frame.start, items = frame.items;
-    std::size_t keyed = ops_.size() - start - items;
+    Value* item = stack_.data() + frame.stack;  // the positional items, in order
     bool direct = !frame.nil;
     const Value* last = nullptr;
     KeyLess less;
     bool sorted = true;
     bool ranked = true;  // every key a text of the pool, ranked
-    for (std::size_t i = start; i < ops_.size() && direct && keyed; ++i) {
+    for (std::size_t i = start; i < ops_.size() && direct; ++i) {
       const Op& op = ops_[i];
-      if (op.item) continue;
       if (op.key.is_number()) {
         double k = op.key.as_number();
         if (k >= 1 && k <= static_cast<double>(items + 1) && IsIntegerKey(k)) direct = false;
@@ -166,30 +165,31 @@ class ValueSink {
     if (direct) {
       Table::Array array;
       array.reserve(items);
+      for (std::size_t i = 0; i < items; ++i) array.push_back(std::move(item[i]));
       Table::Entries entries;
-      entries.reserve(ops_.size() - start - items);
-      bool place = !sorted && ranked;
-      if (keyed == 0) {
-        for (std::size_t i = start; i < ops_.size(); ++i) array.push_back(std::move(ops_[i].value));
-      } else {
-        for (std::size_t i = start; i < ops_.size(); ++i) {
-          if (ops_[i].item) array.push_back(std::move(ops_[i].value));
-          else if (!place) entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
-        }
-      }
+      entries.reserve(ops_.size() - start);
       // Fields in column order (the upstream layout) are sorted here. Without nil values and without keys of
       // the array part, stores of different keys do not meet, and of a key written twice the last one wins.
       if (!sorted && ranked) {
         // Ranked keys sort as small numbers: their places are sorted, then each field moves once.
         PlaceByRank(start, &entries);
-      } else if (!sorted) {
-        SortEntries(entries, less);
+      } else {
+        for (std::size_t i = start; i < ops_.size(); ++i)
+          entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
+        if (!sorted) SortEntries(entries, less);
       }
       detail::ValueAccess::Adopt(*t, std::move(array), std::move(entries));
     } else {
-      for (std::size_t i = start; i < ops_.size(); ++i) t->set(ops_[i].key, std::move(ops_[i].value));
+      // The stores in the order they came: each keyed one after the positional items met before it.
+      std::size_t next = 0;
+      for (std::size_t i = start; i <= ops_.size(); ++i) {
+        std::size_t before = i < ops_.size() ? ops_[i].items_before : items;
+        for (; next < before; ++next) t->set(Value(static_cast<double>(next + 1)), std::move(item[next]));
+        if (i < ops_.size()) t->set(ops_[i].key, std::move(ops_[i].value));
+      }
     }
     ops_.resize(start);
+    stack_.resize(frame.stack);
     stack_.emplace_back(std::move(t));
   }
 
@@ -205,15 +205,12 @@ class ValueSink {
     stack_.pop_back();
     op.key = std::move(stack_.back());
     stack_.pop_back();
+    op.items_before = frames_.back().items;
     if (op.value.is_nil()) frames_.back().nil = true;
   }
-  void SetIndex(long index) {
-    Op& op = ops_.emplace_back();
-    op.key = Value(static_cast<double>(index));
-    op.value = std::move(stack_.back());
-    op.item = true;
-    stack_.pop_back();
-    if (op.value.is_nil()) frames_.back().nil = true;
+  // A positional item stays on the stack until its constructor closes.
+  void SetIndex(long) {
+    if (stack_.back().is_nil()) frames_.back().nil = true;
     ++frames_.back().items;
   }
   void DropKeyValue() { stack_.resize(stack_.size() - 2); }
@@ -221,14 +218,17 @@ class ValueSink {
   Value Take() { return stack_.empty() ? Value() : std::move(stack_.back()); }
 
  private:
+  // A keyed store of an open constructor.
   struct Op {
     Value key;
     Value value;
-    bool item = false;
+    std::size_t items_before = 0;  // positional items of its constructor stored before it
   };
-  // An open constructor: where its stores begin, how many are positional, whether one stores nil.
+  // An open constructor: where its keyed stores and its positional items begin, how many of those there
+  // are, whether a store is nil.
   struct Frame {
     std::size_t start;
+    std::size_t stack;
     std::size_t items;
     bool nil;
   };
@@ -237,8 +237,7 @@ class ValueSink {
   void PlaceByRank(std::size_t start, Table::Entries* entries) {
     places_.clear();
     for (std::size_t i = start; i < ops_.size(); ++i)
-      if (!ops_[i].item)
-        places_.push_back((std::uint64_t{detail::ValueAccess::Node(ops_[i].key)->rank} << 32) | (i - start));
+      places_.push_back((std::uint64_t{detail::ValueAccess::Node(ops_[i].key)->rank} << 32) | (i - start));
     if (places_.size() <= 32) {
       for (std::size_t i = 1; i < places_.size(); ++i) {
         std::uint64_t moving = places_[i];
