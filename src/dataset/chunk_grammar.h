@@ -97,6 +97,23 @@ inline bool EightBlanks(const char* p, const char* end) {
   return w == 0x2020202020202020ull;
 }
 
+// Past the bytes of a string body that need no look, eight at a time: stops at or before the first quote
+// `quote`, backslash, line feed or carriage return.
+inline const char* SkipPlainText(const char* p, const char* end, char quote) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  const std::uint64_t q = kOnes * static_cast<unsigned char>(quote);
+  auto has = [&](std::uint64_t w, std::uint64_t pattern) {
+    std::uint64_t x = w ^ pattern;
+    return (x - kOnes) & ~x & kHigh;
+  };
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if (has(w, q) | has(w, kOnes * '\\') | has(w, kOnes * '\n') | has(w, kOnes * '\r')) break;
+  }
+  return p;
+}
+
 // The powers of ten that a double holds exactly: a whole number below 2^53 divided by one of them rounds
 // once, as strtod rounds the decimal numeral.
 inline constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -831,6 +848,7 @@ class QuickParser {
     char c = *p_;
     if (c == '"' || c == '\'') {
       const char* s = ++p_;
+      p_ = SkipPlainText(p_, end_, c);
       while (p_ != end_ && *p_ != c && *p_ != '\\' && !Is(*p_, kNewline)) ++p_;
       if (p_ == end_ || *p_ != c) return false;  // escapes and faults: Parser
       *out = {Scalar::Text, false, 0, {s, static_cast<std::size_t>(p_ - s)}};
