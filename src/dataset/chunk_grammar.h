@@ -787,21 +787,12 @@ class QuickParser {
   // Blanks and line comments.
   void Blank() {
     for (;;) {
-      while (p_ != end_) {
-        if (EightBlanks(p_, end_)) {
-          p_ += 8;
-          continue;
-        }
-        if (!Is(*p_, kSpace)) break;
-        ++p_;
-      }
+      // Most tokens follow the last one directly; indentation comes in runs of eight.
+      while (p_ != end_ && Is(*p_, kSpace)) p_ += EightBlanks(p_, end_) ? 8 : 1;
       // A long comment ("--[" then '=' signs and '[') is left to Parser: it stops at the '['.
-      if (end_ - p_ >= 2 && p_[0] == '-' && p_[1] == '-' && (end_ - p_ < 3 || p_[2] != '[')) {
-        p_ += 2;
-        while (p_ != end_ && !Is(*p_, kNewline)) ++p_;
-        continue;
-      }
-      return;
+      if (p_ == end_ || *p_ != '-' || end_ - p_ < 2 || p_[1] != '-' || (end_ - p_ >= 3 && p_[2] == '[')) return;
+      p_ += 2;
+      while (p_ != end_ && !Is(*p_, kNewline)) ++p_;
     }
   }
 
