@@ -14,6 +14,7 @@
 
 namespace shipdata::dataset::detail {
 
+// Blocks of the per-thread value pools; larger ones come from the general heap.
 void* PoolAllocate(std::size_t size);
 void PoolFree(void* p, std::size_t size) noexcept;
 

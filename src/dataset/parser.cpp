@@ -92,9 +92,9 @@ class KeyPool {
   std::vector<detail::TextNode*> ranked_;  // in KeyLess order
 };
 
-// Sorts the entries of a table by `less`, stably, and keeps the last of equal keys.
-template <class Less>
-void SortEntries(Table::Entries& entries, Less less) {
+// Sorts the entries of a table by key, stably, and keeps the last of equal keys.
+void SortEntries(Table::Entries& entries) {
+  KeyLess less;
   // A record's few fields sort in place; std::stable_sort would take a buffer for each.
   if (entries.size() <= 32) {
     for (std::size_t i = 1; i < entries.size(); ++i) {
@@ -176,7 +176,7 @@ class ValueSink {
       } else {
         for (std::size_t i = start; i < ops_.size(); ++i)
           entries.emplace_back(std::move(ops_[i].key), std::move(ops_[i].value));
-        if (!sorted) SortEntries(entries, less);
+        if (!sorted) SortEntries(entries);
       }
       detail::ValueAccess::Adopt(*t, std::move(array), std::move(entries));
     } else {

@@ -58,9 +58,8 @@ enum class Kind : std::uint8_t { Nil, Boolean, Number, Text, Table, Function };
 const char* KindName(Kind kind);  // "nil", "boolean", "number", "string", "table", "function"
 
 namespace detail {
-// Tables and texts come from per-thread pools of fixed-size blocks: a parsed tree holds many small ones.
-void* PoolAllocate(std::size_t size);
-void PoolFree(void* p, std::size_t size) noexcept;
+// Tables, texts and table parts come from per-thread pools of fixed-size blocks (PoolAllocate and PoolFree,
+// declared with the table parts): a parsed tree holds many small ones.
 // Bytes of pool blocks allocated on this thread and not yet freed on it, and bytes of the chunks that all
 // threads' pools took from the heap (for memory measurements).
 long long PoolBytesInUse();
