@@ -97,7 +97,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [8] =
@@ -111,7 +110,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [9] =
@@ -125,7 +123,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [10] =
@@ -154,7 +151,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [12] =
@@ -168,7 +164,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [13] =
@@ -182,7 +177,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [14] =
@@ -196,7 +190,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [15] =
@@ -225,7 +218,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [17] =
@@ -239,7 +231,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [18] =
@@ -253,7 +244,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [19] =
@@ -267,7 +257,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [20] =
@@ -296,7 +285,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [22] =
@@ -310,7 +298,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [23] =
@@ -324,7 +311,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [24] =
@@ -338,7 +324,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [25] =
@@ -367,7 +352,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [27] =
@@ -381,7 +365,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [28] =
@@ -395,7 +378,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [29] =
@@ -409,7 +391,6 @@ local goddess =
     MonsterA_cd = 9000,
     MonsterB_cd = 12000,
     MonsterC_cd = 15000,
-    Boss_ID = {},
     interval = 8000
     },
     [30] =
