@@ -70,7 +70,7 @@ const std::set<std::string> kShapes{"number",   "int",        "text",          "
                                     "currency", "propbonus",  "propbonus1",    "bands",    "list",
                                     "uijump",   "groups",        "idlists",  "point",
                                     "points",   "tuple1",     "tuples",        "rewardentry", "pairs",
-                                    "table"};
+                                    "proptuples", "table"};
 const std::set<std::string> kKeyKinds{"list", "ids", "names", "two", "zero", "bank"};
 // The files the localization pass never loads keep raw text: a "@" there is no TextRef.
 const std::set<std::string> kRawTextFiles{"RoleAnimEventBank", "offstringingame", "offstringlogin"};
@@ -502,8 +502,12 @@ struct Run {
         for (const PropBonus& b : ReadPropBonuses(v, s == "propbonus" ? Form::List : Form::Single, at))
           ref(Value(static_cast<double>(b.prop)));
       } else if (s == "bands") {
-        std::string wrong = CheckBands(ReadBands(v, at));
+        std::vector<ValueBand> bands = ReadBands(v, at);
+        std::string wrong = CheckBands(bands);
         if (!wrong.empty()) failures.push_back(where + ": " + wrong);
+        // A band's first value is what the band gives (a reward's ItemId).
+        for (const ValueBand& b : bands)
+          if (!b.values.empty()) ref(Value(b.values[0]));
       } else if (s == "pairs") {
         const dataset::Table::Array* list = PlainList(v);
         if (!list) return bad("not a list of number pairs");
@@ -541,6 +545,13 @@ struct Run {
           if (career < 0 || career > 6 || !dataset::IsIntegerKey(career)) return bad("an entry's career is not 0 to 6");
           if (flag != 0 && flag != 1) return bad("an entry's flag is not 0 or 1");
           ref(t[0]);
+        }
+      } else if (s == "proptuples") {
+        const dataset::Table::Array* items = PlainList(v);
+        if (!items) return bad("not a list of property tuples");
+        for (const Value& e : *items) {
+          if (!NumberList(e, 5)) return bad("a tuple is not {e1, e2, BattlePropId, value, e5}");
+          ref(e.as_table()->array()[2]);
         }
       } else if (s == "groups" || s == "idlists") {
         const dataset::Table::Array* groups = PlainList(v);

@@ -127,6 +127,16 @@ TEST(DataRules, EachMutationGivesExactlyItsMessage) {
        "drop[1].scene = \"outro\": no cutscene file outro"},
       {"a band with a hole", [](Fixture& f) { f.Edit("treasure", "{20001,", "{20002,"); },
        "treasure[1].bands: band 2 starts at 20002, not 20001"},
+      {"a band that gives no item",
+       [](Fixture& f) {
+         f.Decl("treasure", "keys list\ncolumn bands bands ref item\n");
+         f.Edit("treasure", "{{1, 20000, 10}, {20001, 30000, 20}, {30001, 999999999, 100}}",
+                "{{1, 20000, 4200}, {20001, 30000, 4201}, {30001, 999999999, 4200}}");
+       },
+       "treasure[1].bands = 4201: no item 4201"},
+      {"property tuples of the wrong length",
+       [](Fixture& f) { f.Decl("treasure", "keys list\ncolumn bands proptuples ref @battleprop\n"); },
+       "treasure[1].bands = table: a tuple is not {e1, e2, BattlePropId, value, e5}"},
       {"bands that end at a closed bound", [](Fixture& f) { f.Edit("treasure", "999999999", "40000"); },
        "treasure[1].bands: the last band ends at 40000, not an open bound"},
       {"a later record with a column the first lacks",
