@@ -128,29 +128,22 @@ bool detail::AnyHighByte(std::string_view text) {
   return (any & kHigh) != 0;
 }
 
-Value::Value(std::string s) : kind_(Kind::Text) {
+Value::Value(std::string s) {
   bool high = detail::AnyHighByte(s);
-  s_ = new detail::TextNode{1, high, 0, std::move(s)};
+  raw_ = reinterpret_cast<std::uintptr_t>(new detail::TextNode{1, high, 0, std::move(s)}) + 1;
 }
 
-Value::Value(TableRef t) : kind_(t ? Kind::Table : Kind::Nil) {
-  raw_ = 0;
+Value::Value(TableRef t) {
+  raw_ = kNil;
   if (t) new (&t_) TableRef(std::move(t));
 }
 
 void Value::ThrowKind(Kind) const { throw std::bad_variant_access(); }
 
 bool Value::operator==(const Value& other) const {
-  if (kind_ != other.kind_) return false;
-  switch (kind_) {
-    case Kind::Nil: return true;
-    case Kind::Boolean: return b_ == other.b_;
-    case Kind::Number: return n_ == other.n_;
-    case Kind::Text: return s_ == other.s_ || s_->text == other.s_->text;
-    case Kind::Table: return t_ == other.t_;
-    case Kind::Function: return true;
-  }
-  return false;
+  if (is_number()) return other.is_number() && as_number() == other.as_number();
+  if (raw_ == other.raw_) return true;
+  return is_text() && other.is_text() && TextPtr()->text == other.TextPtr()->text;
 }
 
 namespace {

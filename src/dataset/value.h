@@ -1,10 +1,11 @@
 // The dataset value model: what a dataset chunk describes, independent of files, layouts and the VM.
 //
-// A Value is 16 bytes: a kind and a number, a boolean, or a counted reference to a shared text or table.
+// A Value is 8 bytes: a number, a boolean, or a counted reference to a shared text or table.
 // Copies of texts and tables share the same object, so a tree read from a 2 MB file stays within a few
 // times its size, and texts that the reader met more than once (field names) are stored once.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -82,10 +83,10 @@ struct ValueAccess;
 
 class Value {
  public:
-  Value() : kind_(Kind::Nil) { n_ = 0; }
+  Value() { raw_ = kNil; }
   Value(std::nullptr_t) : Value() {}
-  Value(bool b) : kind_(Kind::Boolean) { b_ = b; }
-  Value(double n) : kind_(Kind::Number) { n_ = n; }
+  Value(bool b) { raw_ = b ? kTrue : kFalse; }
+  Value(double n) { raw_ = EncodeNumber(n); }
   Value(int n) : Value(static_cast<double>(n)) {}
   Value(long n) : Value(static_cast<double>(n)) {}
   Value(long long n) : Value(static_cast<double>(n)) {}
@@ -96,15 +97,15 @@ class Value {
   Value(std::string_view s) : Value(std::string(s)) {}
   Value(const char* s) : Value(std::string(s)) {}
   Value(TableRef t);  // a null TableRef gives nil
-  Value(Function) : kind_(Kind::Function) { n_ = 0; }
+  Value(Function) { raw_ = kFunction; }
 
-  Value(const Value& other) : kind_(other.kind_) {
+  Value(const Value& other) {
     raw_ = other.raw_;
     Retain();
   }
-  Value(Value&& other) noexcept : kind_(other.kind_) {
+  Value(Value&& other) noexcept {
     raw_ = other.raw_;
-    other.kind_ = Kind::Nil;
+    other.raw_ = kNil;
   }
   Value& operator=(const Value& other) {
     if (this != &other) {
@@ -116,9 +117,8 @@ class Value {
   Value& operator=(Value&& other) noexcept {
     if (this != &other) {
       if (Counted()) Release();
-      kind_ = other.kind_;
       raw_ = other.raw_;
-      other.kind_ = Kind::Nil;
+      other.raw_ = kNil;
     }
     return *this;
   }
@@ -127,63 +127,74 @@ class Value {
     if (Counted()) Release();
   }
 
-  Kind kind() const { return kind_; }
-  bool is_nil() const { return kind_ == Kind::Nil; }
-  bool is_boolean() const { return kind_ == Kind::Boolean; }
-  bool is_number() const { return kind_ == Kind::Number; }
-  bool is_text() const { return kind_ == Kind::Text; }
-  bool is_table() const { return kind_ == Kind::Table; }
-  bool is_function() const { return kind_ == Kind::Function; }
+  Kind kind() const {
+    if (raw_ >= kNumberOffset) return Kind::Number;
+    if (raw_ >= kLowestAddress) return (raw_ & 1) ? Kind::Text : Kind::Table;
+    return raw_ == kNil ? Kind::Nil : raw_ == kFunction ? Kind::Function : Kind::Boolean;
+  }
+  bool is_nil() const { return raw_ == kNil; }
+  bool is_boolean() const { return raw_ == kFalse || raw_ == kTrue; }
+  bool is_number() const { return raw_ >= kNumberOffset; }
+  bool is_text() const { return Counted() && (raw_ & 1); }
+  bool is_table() const { return Counted() && !(raw_ & 1); }
+  bool is_function() const { return raw_ == kFunction; }
 
   // Accessors require the matching kind (checked with an exception, never undefined).
   bool as_boolean() const {
-    Check(Kind::Boolean);
-    return b_;
+    if (!is_boolean()) ThrowKind(Kind::Boolean);
+    return raw_ == kTrue;
   }
   double as_number() const {
-    Check(Kind::Number);
-    return n_;
+    if (!is_number()) ThrowKind(Kind::Number);
+    return std::bit_cast<double>(raw_ - kNumberOffset);
   }
   const std::string& as_text() const {
-    Check(Kind::Text);
-    return s_->text;
+    if (!is_text()) ThrowKind(Kind::Text);
+    return TextPtr()->text;
   }
   const TableRef& as_table() const {
-    Check(Kind::Table);
+    if (!is_table()) ThrowKind(Kind::Table);
     return t_;
   }
   // For a text: whether it has a byte above 127 (known since it was made, so no scan).
   bool has_high_byte() const {
-    Check(Kind::Text);
-    return s_->high;
+    if (!is_text()) ThrowKind(Kind::Text);
+    return TextPtr()->high;
   }
 
   // Raw equality as the VM's rawequal: tables by identity, numbers by value (so NaN != NaN).
   bool operator==(const Value& other) const;
   bool operator!=(const Value& other) const { return !(*this == other); }
 
-  void Swap(Value& other) noexcept {
-    std::swap(kind_, other.kind_);
-    std::swap(raw_, other.raw_);
-  }
+  void Swap(Value& other) noexcept { std::swap(raw_, other.raw_); }
 
  private:
   friend struct detail::ValueAccess;
-  void Check(Kind k) const {
-    if (kind_ != k) ThrowKind(k);
+  // The eight bytes hold one of:
+  //   0, 8, 16, 24          nil, false, true, a function
+  //   an address            a table (blocks are 8-aligned and lie below 2^48)
+  //   an address + 1        a text
+  //   bits + 2^49           a number, by the bits of its double; a NaN is first made the quiet NaN of its
+  //                         sign, so no number reaches past 2^64 and the sign that prints stays.
+  static constexpr std::uint64_t kNil = 0, kFalse = 8, kTrue = 16, kFunction = 24;
+  static constexpr std::uint64_t kLowestAddress = 4096;
+  static constexpr std::uint64_t kNumberOffset = std::uint64_t{1} << 49;
+  static std::uint64_t EncodeNumber(double n) {
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(n);
+    if (n != n) bits = (bits & 0x8000000000000000ull) | 0x7FF8000000000000ull;
+    return bits + kNumberOffset;
   }
   [[noreturn]] void ThrowKind(Kind wanted) const;
+  detail::TextNode* TextPtr() const { return reinterpret_cast<detail::TextNode*>(raw_ - 1); }
+  Table* TablePtr() const { return reinterpret_cast<Table*>(raw_); }
   void Retain() const;
   void Release();
-  bool Counted() const { return kind_ == Kind::Text || kind_ == Kind::Table; }
+  // A text or a table: one comparison.
+  bool Counted() const { return raw_ - kLowestAddress < kNumberOffset - kLowestAddress; }
 
-  Kind kind_;
   union {
-    bool b_;
-    double n_;
-    detail::TextNode* s_;
-    TableRef t_;
     std::uint64_t raw_;
+    TableRef t_;  // when the value is a table, the same eight bytes
   };
 };
 
@@ -285,17 +296,19 @@ inline void TableRef::reset() {
 }
 
 inline void Value::Retain() const {
-  if (kind_ == Kind::Text) ++s_->refs;
-  else if (kind_ == Kind::Table) ++t_.get()->refs_;
+  if (!Counted()) return;
+  if (raw_ & 1) ++TextPtr()->refs;
+  else ++TablePtr()->refs_;
 }
 
 inline void Value::Release() {
-  if (kind_ == Kind::Text) {
-    if (--s_->refs == 0) delete s_;
-  } else if (kind_ == Kind::Table) {
+  if (raw_ & 1) {
+    detail::TextNode* node = TextPtr();
+    if (--node->refs == 0) delete node;
+  } else {
     t_.reset();
   }
-  kind_ = Kind::Nil;
+  raw_ = kNil;
 }
 
 // For readers that share one stored text among many values (equal field names of a dataset).
@@ -306,14 +319,13 @@ struct detail::ValueAccess {
   // The node must stay alive while the pool holds it: the pool keeps one share of its own.
   static Value Shared(detail::TextNode* node) {
     Value v;
-    v.kind_ = Kind::Text;
-    v.s_ = node;
+    v.raw_ = reinterpret_cast<std::uintptr_t>(node) + 1;
     ++node->refs;
     return v;
   }
   static void Retain(detail::TextNode* node) { ++node->refs; }
   // The stored text of a text value.
-  static detail::TextNode* Node(const Value& v) { return v.s_; }
+  static detail::TextNode* Node(const Value& v) { return v.TextPtr(); }
   static void Drop(detail::TextNode* node) {
     if (--node->refs == 0) delete node;
   }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
+#include <variant>
 
 #include "dataset/parser.h"
 
@@ -54,6 +57,42 @@ TEST(Value, EqualityIsRaw) {
   EXPECT_TRUE(DeepEqual(Value(a), Value(b)));
   EXPECT_EQ(Value(a), Value(a));
   EXPECT_NE(Value(std::nan("")), Value(std::nan("")));
+}
+
+// Every double keeps its bits through a value, except that a NaN becomes the quiet NaN of its sign (the
+// sign is what printing shows); the kinds beside numbers read back as what they were made.
+TEST(Value, HoldsEveryNumberAndEveryKindInEightBytes) {
+  static_assert(sizeof(Value) == 8);
+  const double numbers[] = {0.0, -0.0, 1.0, -1.5, 1e308, -1e308, 5e-324, -5e-324, 2.2250738585072014e-308,
+                            9007199254740993.0, HUGE_VAL, -HUGE_VAL};
+  for (double n : numbers) {
+    Value v(n);
+    ASSERT_EQ(v.kind(), Kind::Number) << n;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(v.as_number()), std::bit_cast<std::uint64_t>(n)) << n;
+  }
+  const std::uint64_t nans[] = {0x7FF8000000000000ull, 0xFFF8000000000000ull, 0x7FF0000000000001ull,
+                                0xFFFFFFFFFFFFFFFFull, 0xFFF4000000000000ull, 0x7FFFFFFFFFFFFFFFull};
+  for (std::uint64_t bits : nans) {
+    Value v(std::bit_cast<double>(bits));
+    ASSERT_EQ(v.kind(), Kind::Number) << std::hex << bits;
+    double back = v.as_number();
+    EXPECT_TRUE(std::isnan(back)) << std::hex << bits;
+    EXPECT_EQ(std::signbit(back), (bits >> 63) != 0) << std::hex << bits;
+  }
+  EXPECT_EQ(Value().kind(), Kind::Nil);
+  EXPECT_EQ(Value(false).kind(), Kind::Boolean);
+  EXPECT_FALSE(Value(false).as_boolean());
+  EXPECT_TRUE(Value(true).as_boolean());
+  EXPECT_EQ(Value(Function{}).kind(), Kind::Function);
+  EXPECT_EQ(Value("").kind(), Kind::Text);
+  EXPECT_EQ(Value(Table::Make()).kind(), Kind::Table);
+  EXPECT_EQ(Value(TableRef()).kind(), Kind::Nil);
+  EXPECT_EQ(Value(0.0), Value(-0.0));
+  EXPECT_NE(Value(false), Value(0.0));
+  EXPECT_THROW(Value(1.0).as_text(), std::bad_variant_access);
+  EXPECT_THROW(Value("1").as_number(), std::bad_variant_access);
+  EXPECT_THROW(Value(Function{}).as_boolean(), std::bad_variant_access);
+  EXPECT_THROW(Value().as_table(), std::bad_variant_access);
 }
 
 }  // namespace
