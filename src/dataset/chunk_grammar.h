@@ -826,7 +826,8 @@ class QuickParser {
       return ConvertNumeral({s, static_cast<std::size_t>(p_ - s)}, out);
     }
     if (whole + decimals == 0) return false;
-    if (whole + decimals <= 15 && decimals <= 22) {
+    // Up to 19 digits the whole number did not wrap; below 2^53 it is exact, leading zeros or not.
+    if (whole + decimals <= 19 && v <= (std::uint64_t{1} << 53) && decimals <= 22) {
       *out = decimals ? static_cast<double>(v) / kExactTens[decimals] : static_cast<double>(v);
       return true;
     }

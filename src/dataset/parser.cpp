@@ -26,7 +26,7 @@ class KeyPool {
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       detail::TextNode* n = slots_[i];
       if (!n) break;
-      if (n->text.size() == s.size() && std::memcmp(n->text.data(), s.data(), s.size()) == 0)
+      if (n->size == s.size() && std::memcmp(n + 1, s.data(), s.size()) == 0)
         return detail::ValueAccess::Shared(n);
     }
     detail::TextNode* n = detail::ValueAccess::NewText(s);
@@ -44,7 +44,7 @@ class KeyPool {
     if (ranked_.size() >= kMaxRanked) return 0;
     auto at = std::lower_bound(ranked_.begin(), ranked_.end(), n,
                                // char_traits compares as unsigned bytes, as KeyLess does
-                               [](const detail::TextNode* a, const detail::TextNode* b) { return a->text < b->text; });
+                               [](const detail::TextNode* a, const detail::TextNode* b) { return a->text() < b->text(); });
     at = ranked_.insert(at, n);
     for (auto it = at; it != ranked_.end(); ++it) (*it)->rank = static_cast<std::uint16_t>(it - ranked_.begin() + 1);
     return n->rank;
@@ -82,7 +82,7 @@ class KeyPool {
     old.swap(slots_);
     for (detail::TextNode* n : old) {
       if (!n) continue;
-      Insert(n, Hash(n->text));
+      Insert(n, Hash(n->text()));
     }
   }
 

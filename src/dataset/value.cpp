@@ -128,10 +128,20 @@ bool detail::AnyHighByte(std::string_view text) {
   return (any & kHigh) != 0;
 }
 
-Value::Value(std::string s) {
-  bool high = detail::AnyHighByte(s);
-  raw_ = reinterpret_cast<std::uintptr_t>(new detail::TextNode{1, high, 0, std::move(s)}) + 1;
+detail::TextNode* detail::TextNode::Make(std::string_view s, std::uint32_t refs) {
+  if (s.size() >= 0xFFFFFFFFu) throw std::length_error("text too long for a dataset value");
+  auto* node = static_cast<TextNode*>(PoolAllocate(sizeof(TextNode) + s.size() + 1));
+  node->refs = refs;
+  node->size = static_cast<std::uint32_t>(s.size());
+  node->high = AnyHighByte(s);
+  node->rank = 0;
+  char* bytes = reinterpret_cast<char*>(node + 1);
+  if (!s.empty()) std::memcpy(bytes, s.data(), s.size());
+  bytes[s.size()] = '\0';
+  return node;
 }
+
+Value::Value(std::string_view s) { raw_ = reinterpret_cast<std::uintptr_t>(detail::TextNode::Make(s, 1)) + 1; }
 
 Value::Value(TableRef t) {
   raw_ = kNil;
@@ -143,7 +153,7 @@ void Value::ThrowKind(Kind) const { throw std::bad_variant_access(); }
 bool Value::operator==(const Value& other) const {
   if (is_number()) return other.is_number() && as_number() == other.as_number();
   if (raw_ == other.raw_) return true;
-  return is_text() && other.is_text() && TextPtr()->text == other.TextPtr()->text;
+  return is_text() && other.is_text() && TextPtr()->text() == other.TextPtr()->text();
 }
 
 namespace {

@@ -54,6 +54,23 @@ struct Function {
   bool operator==(const Function&) const { return true; }
 };
 
+// The bytes of a stored text. The bytes are followed by a zero byte, so c_str() is valid; it converts to a
+// std::string where one is needed.
+class TextView : public std::string_view {
+ public:
+  constexpr TextView() : std::string_view("", 0) {}
+  constexpr TextView(const char* bytes, std::size_t size) : std::string_view(bytes, size) {}
+  const char* c_str() const { return data(); }
+  operator std::string() const { return std::string(data(), size()); }
+};
+inline std::string operator+(const std::string& a, TextView b) { return std::string(a).append(b); }
+inline std::string operator+(std::string&& a, TextView b) { return std::move(a.append(b)); }
+inline std::string operator+(TextView a, const std::string& b) { return std::string(a).append(b); }
+inline std::string operator+(const char* a, TextView b) { return std::string(a).append(b); }
+inline std::string operator+(TextView a, const char* b) { return std::string(a).append(b); }
+inline std::string operator+(char a, TextView b) { return std::string(1, a).append(b); }
+inline std::string operator+(TextView a, char b) { return std::string(a) += b; }
+
 enum class Kind : std::uint8_t { Nil, Boolean, Number, Text, Table, Function };
 
 const char* KindName(Kind kind);  // "nil", "boolean", "number", "string", "table", "function"
@@ -69,14 +86,18 @@ long long PoolChunkBytes();
 // Whether a text has a byte above 127 (the localization pass and the reader classes ask it of every text).
 bool AnyHighByte(std::string_view text);
 
+// A text and its bytes in one pool block: the bytes follow the node, with a zero byte after them.
 struct TextNode {
   std::uint32_t refs;
+  std::uint32_t size;
   bool high;  // AnyHighByte(text), noted when the text is made
   // For the reader that made the node: the text's place among the key texts of one chunk (0: none).
   std::uint16_t rank;
-  std::string text;
-  static void* operator new(std::size_t size) { return PoolAllocate(size); }
-  static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
+
+  TextView text() const { return {reinterpret_cast<const char*>(this + 1), size}; }
+  // A node with `refs` shares of `s` (texts of 4 GB and more are refused with std::length_error).
+  static TextNode* Make(std::string_view s, std::uint32_t refs);
+  static void Free(TextNode* node) noexcept { PoolFree(node, sizeof(TextNode) + node->size + 1); }
 };
 struct ValueAccess;
 }  // namespace detail
@@ -93,9 +114,9 @@ class Value {
   Value(unsigned n) : Value(static_cast<double>(n)) {}
   Value(unsigned long n) : Value(static_cast<double>(n)) {}
   Value(unsigned long long n) : Value(static_cast<double>(n)) {}
-  Value(std::string s);
-  Value(std::string_view s) : Value(std::string(s)) {}
-  Value(const char* s) : Value(std::string(s)) {}
+  Value(std::string_view s);
+  Value(const std::string& s) : Value(std::string_view(s)) {}
+  Value(const char* s) : Value(std::string_view(s)) {}
   Value(TableRef t);  // a null TableRef gives nil
   Value(Function) { raw_ = kFunction; }
 
@@ -148,9 +169,9 @@ class Value {
     if (!is_number()) ThrowKind(Kind::Number);
     return std::bit_cast<double>(raw_ - kNumberOffset);
   }
-  const std::string& as_text() const {
+  TextView as_text() const {
     if (!is_text()) ThrowKind(Kind::Text);
-    return TextPtr()->text;
+    return TextPtr()->text();
   }
   const TableRef& as_table() const {
     if (!is_table()) ThrowKind(Kind::Table);
@@ -304,7 +325,7 @@ inline void Value::Retain() const {
 inline void Value::Release() {
   if (raw_ & 1) {
     detail::TextNode* node = TextPtr();
-    if (--node->refs == 0) delete node;
+    if (--node->refs == 0) detail::TextNode::Free(node);
   } else {
     t_.reset();
   }
@@ -314,7 +335,7 @@ inline void Value::Release() {
 // For readers that share one stored text among many values (equal field names of a dataset).
 struct detail::ValueAccess {
   static detail::TextNode* NewText(std::string_view s) {
-    return new detail::TextNode{0, AnyHighByte(s), 0, std::string(s)};
+    return detail::TextNode::Make(s, 0);
   }
   // The node must stay alive while the pool holds it: the pool keeps one share of its own.
   static Value Shared(detail::TextNode* node) {
@@ -327,7 +348,7 @@ struct detail::ValueAccess {
   // The stored text of a text value.
   static detail::TextNode* Node(const Value& v) { return v.TextPtr(); }
   static void Drop(detail::TextNode* node) {
-    if (--node->refs == 0) delete node;
+    if (--node->refs == 0) detail::TextNode::Free(node);
   }
   // For a reader that has checked the parts' rules itself (see Table::FromParts).
   static void Adopt(Table& t, Table::Array&& array, Table::Entries&& entries) {

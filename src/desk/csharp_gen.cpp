@@ -467,31 +467,31 @@ bool Plan(const Table& ds, const CSharpDefineOptions& options, Console& console,
   // first by the address of the text last met there, then by its bytes.
   struct Seen {
     const std::string* name;  // the key in `scans`
-    const std::string* last;  // the record key last matched here
+    const char* last;  // the stored bytes of the record key last matched here
     Scan* scan;
   };
   std::vector<Seen> by_position;
-  std::unordered_map<const std::string*, std::pair<const std::string, Scan>*> by_address;
+  std::unordered_map<const char*, std::pair<const std::string, Scan>*> by_address;
   auto scan = [&](const Table& r, bool typed) {
     std::size_t pos = 0;
     for (const auto& [k, v] : r.entries()) {
       if (!k.is_text()) continue;
-      const std::string& name = k.as_text();
+      const dataset::TextView name = k.as_text();
       Scan* f;
-      if (pos < by_position.size() && (by_position[pos].last == &name || *by_position[pos].name == name)) {
-        by_position[pos].last = &name;
+      if (pos < by_position.size() && (by_position[pos].last == name.data() || *by_position[pos].name == name)) {
+        by_position[pos].last = name.data();
         f = by_position[pos].scan;
       } else {
         // A parsed dataset shares one stored text per column name, so its address finds the column
         // without comparing bytes; other texts are found by their bytes once and then by address too.
-        auto [known, fresh] = by_address.try_emplace(&name, nullptr);
+        auto [known, fresh] = by_address.try_emplace(name.data(), nullptr);
         if (fresh) known->second = &*scans.try_emplace(name).first;
         auto& entry = *known->second;
         f = &entry.second;
         if (pos < by_position.size())
-          by_position[pos] = {&entry.first, &name, f};
+          by_position[pos] = {&entry.first, name.data(), f};
         else
-          by_position.push_back({&entry.first, &name, f});
+          by_position.push_back({&entry.first, name.data(), f});
       }
       ++pos;
       if (v.is_table()) f->complex = true;

@@ -158,7 +158,7 @@ struct LocalizeWalk {
       return;
     }
     if (!value.is_text()) return;
-    const std::string& text = value.as_text();
+    const dataset::TextView text = value.as_text();
     if (!all_texts && !value.has_high_byte()) return;
     if (!text.empty() && text[0] == LanguageLeadingTag) {
       // A reference written by an earlier pass stays: banking it again would make a reference to a

@@ -64,7 +64,7 @@ CollectedMarks CollectMarks(const Value& message_type) {
   std::vector<SignatureMark>& marks = result.tables.marks;
   for (const auto& [key, value] : table.entries()) {
     if (!key.is_text()) continue;
-    const std::string& k = key.as_text();
+    const dataset::TextView k = key.as_text();
     if (k == kVersionKey) {
       if (value.is_number()) result.tables.version = value.as_number();
       continue;

@@ -192,7 +192,7 @@ bool TrimFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile,
   } catch (const text::PatternError& e) {
     return fail(std::string("TrimDatasetFile: ") + e.what());
   }
-  const std::string& n = name.as_text();
+  const dataset::TextView n = name.as_text();
   const std::string head = "local " + n + " = \n", tail = "\nreturn " + n + "\n";
   if (!tofile) {
     FileWriter w = FileWriter::ToConsole(console);

@@ -274,7 +274,7 @@ bool IsNoneList(const dataset::Table::Array& items) {
 }
 
 std::string PlainKey(const Value& key) {
-  return key.is_number() ? dataset::StandardNumberText(key.as_number()) : key.is_text() ? key.as_text() : "";
+  return key.is_number() ? dataset::StandardNumberText(key.as_number()) : key.is_text() ? std::string(key.as_text()) : "";
 }
 
 // Every "@slot" text anywhere in the dataset resolves in the bank.
@@ -285,7 +285,7 @@ void CheckTextRefs(const std::string& name, const Value& table, const desk::Stri
       if (v.as_text().size() < 2 || v.as_text()[0] != '@') return;
       auto slot = desk::ParseTextRef(v.as_text());
       if (!slot || !bank.Find(*slot))
-        failures.push_back(path + " = " + ValueText(v) + ": no text at slot " + v.as_text().substr(1) + " of the bank");
+        failures.push_back(path + " = " + ValueText(v) + ": no text at slot " + std::string(v.as_text().substr(1)) + " of the bank");
     } else if (v.is_table()) {
       EachEntry(*v.as_table(), [&](const Value& k, const Value& e) {
         walk(path + (k.is_text() && path.find('[') != std::string::npos ? "." + k.as_text() : KeyText(k)), e);
@@ -413,7 +413,7 @@ struct Run {
     const Value& row = desc->second.table.as_table()->get(career);
     const Value& body = row.is_table() ? row.as_table()->get("base_model_3") : Value();
     if (!body.is_text() || !body.as_text().ends_with("_1")) return false;
-    std::string folder = body.as_text().substr(0, body.as_text().size() - 2) + "/";
+    std::string folder = std::string(body.as_text().substr(0, body.as_text().size() - 2)) + "/";
     for (const auto& [key, clips] : ReadModelClips(bank->second.table))
       if (key.starts_with(folder) && clips.count(clip.as_text())) return true;
     return false;

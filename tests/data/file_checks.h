@@ -24,7 +24,7 @@ inline double Num(const Value& root, const std::string& path) {
 // A text field, "" where a sparse record leaves it out.
 inline std::string Text(const Value& root, const std::string& path) {
   Value v = At(root, path);
-  return v.is_nil() ? "" : v.as_text();
+  return v.is_nil() ? "" : std::string(v.as_text());
 }
 
 // A list of numbers, empty where the field is absent.

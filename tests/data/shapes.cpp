@@ -259,7 +259,7 @@ std::map<std::string, Pool> ReadPools(const Value& dataset, const std::string& d
     std::string pool;
     if (by == PoolKey::Column && record.is_table()) {
       const Value& g = record.as_table()->get(group_column);
-      pool = g.is_number() ? dataset::StandardNumberText(g.as_number()) : g.is_text() ? g.as_text() : "0";
+      pool = g.is_number() ? dataset::StandardNumberText(g.as_number()) : g.is_text() ? std::string(g.as_text()) : "0";
     }
     row(pool, KeyText(key), record);
   });

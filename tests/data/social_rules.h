@@ -190,7 +190,7 @@ inline Opening OpenLevel(const Value& tree, int node, int level, NodeLevels* lev
   }
   const Value& condition = entry.as_table()->get("open_condition");
   std::string error;
-  if (!Holds(condition.is_text() ? condition.as_text() : "", *levels, hour, &error)) {
+  if (!Holds(condition.is_text() ? std::string(condition.as_text()) : "", *levels, hour, &error)) {
     out.refusal = error.empty() ? "the condition does not hold" : error;
     return out;
   }

@@ -56,7 +56,7 @@ inline double Num(const Value& record, const char* column) {
 }
 inline std::string Text(const Value& record, const char* column) {
   const Value& v = record.as_table()->get(column);
-  return v.is_text() ? v.as_text() : "";
+  return v.is_text() ? std::string(v.as_text()) : "";
 }
 inline bool Has(const Value& record, const char* column) { return record.as_table()->has(Value(column)); }
 

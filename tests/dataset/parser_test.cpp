@@ -65,6 +65,10 @@ std::vector<ReadCase> ReadCases() {
       {"plain_zero_signs", "return {-0,0,x={0.0}}", "{-0,-0,x={-0,},}"},
       {"plain_exponents_and_long_numerals", "return {1e2,2.5E-1,-3e+1,12345678901234567890,0.1234567890123456789}",
        "{100,0.25,-30,1.2345678901234567e+19,0.12345678901234568,}"},
+      {"plain_numerals_about_the_exact_bound",
+       "return {0.1234567890123456,0.0000000000000000001,9007199254740993,9007199254740992,0.9007199254740993,"
+       "123.4567890123456789,000000000000000012.5}",
+       "{0.1234567890123456,1e-19,9007199254740992,9007199254740992,0.9007199254740993,123.45678901234568,12.5,}"},
       {"plain_nesting_past_the_quick_depth", "return " + std::string(160, '{') + std::string(160, '}'),
        std::string(159, '{') + "{}" + [] {
          std::string closing;
@@ -192,7 +196,7 @@ TEST(Parser, FieldsInAnyOrderReadAsStoredOneByOne) {
       for (int f = 0; f < width; ++f) {
         int pick = static_cast<int>(rng() % static_cast<unsigned>(width + 3));
         Value key = pick < width ? Value(name(pick)) : pick == width ? Value(2.5) : Value(pick % 2 == 0);
-        std::string key_text = key.is_text() ? key.as_text() : key.is_number() ? "[2.5]" : pick % 2 == 0 ? "[true]" : "[false]";
+        std::string key_text = key.is_text() ? std::string(key.as_text()) : key.is_number() ? "[2.5]" : pick % 2 == 0 ? "[true]" : "[false]";
         text += key_text + "=" + std::to_string(f) + ",";
         record->set(key, Value(f));
       }

@@ -95,6 +95,23 @@ TEST(Value, HoldsEveryNumberAndEveryKindInEightBytes) {
   EXPECT_THROW(Value().as_table(), std::bad_variant_access);
 }
 
+// A text keeps every byte, zero bytes inside it too, at every size its storage is chosen by, and ends in a
+// zero byte for c_str().
+TEST(Value, TextsKeepTheirBytesAtEverySize) {
+  for (std::size_t n : {0u, 1u, 7u, 8u, 15u, 16u, 499u, 500u, 501u, 4096u}) {
+    std::string bytes(n, 'a');
+    for (std::size_t i = 0; i < n; i += 3) bytes[i] = static_cast<char>(i % 251);
+    Value v(bytes);
+    Value copy = v;
+    EXPECT_EQ(v.as_text(), bytes) << n;
+    EXPECT_EQ(copy.as_text().data(), v.as_text().data()) << n;  // copies share the stored text
+    EXPECT_EQ(v.as_text().c_str()[n], '\0') << n;
+    EXPECT_EQ(std::string(v.as_text()) + "!", bytes + "!");
+  }
+  EXPECT_EQ(Value(std::string_view("a\0b", 3)).as_text().size(), 3u);
+  EXPECT_NE(Value("a"), Value(std::string_view("a\0", 2)));
+}
+
 }  // namespace
 }  // namespace shipdata::dataset
 
