@@ -657,9 +657,14 @@ GenResult GenCSharpDefine(const Value& dataset, const CSharpDefineOptions& optio
   if (dataset.is_nil()) return GenResult::NoDataset;
   std::optional<ReaderClass> cls = RenderReaderClass(dataset, options, console);
   if (!cls) return GenResult::Rejected;
+  return WriteReaderClass(*cls, options, code_root, console, write_error);
+}
+
+GenResult WriteReaderClass(const ReaderClass& cls, const CSharpDefineOptions& options, std::string_view code_root,
+                           Console& console, std::string* write_error) {
   if (options.tofile) {
-    FileWriter w = FileWriter::ToFile(std::string(code_root) + "/" + cls->class_name + ".cs", FileWriter::Mode::Text);
-    w.write(cls->text);
+    FileWriter w = FileWriter::ToFile(std::string(code_root) + "/" + cls.class_name + ".cs", FileWriter::Mode::Text);
+    w.write(cls.text);
     std::string error;
     if (!w.close(&error)) {
       if (write_error)
@@ -669,14 +674,14 @@ GenResult GenCSharpDefine(const Value& dataset, const CSharpDefineOptions& optio
       return GenResult::WriteFailed;
     }
   } else {
-    std::string_view text = cls->text;
+    std::string_view text = cls.text;
     while (!text.empty()) {
       std::size_t end = text.find('\n');
       console.print(text.substr(0, end));
       text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
   }
-  console.print("write " + cls->class_name + ".cs file completed");
+  console.print("write " + cls.class_name + ".cs file completed");
   return GenResult::Written;
 }
 

@@ -61,5 +61,8 @@ enum class GenResult {
 // The message of a failed write is printed, or handed to `write_error` when one is given.
 GenResult GenCSharpDefine(const dataset::Value& dataset, const CSharpDefineOptions& options,
                           std::string_view code_root, Console& console, std::string* write_error = nullptr);
+// The part of GenCSharpDefine after rendering: stores (or prints) a class rendered for `options`.
+GenResult WriteReaderClass(const ReaderClass& cls, const CSharpDefineOptions& options, std::string_view code_root,
+                           Console& console, std::string* write_error = nullptr);
 
 }  // namespace shipdata::desk

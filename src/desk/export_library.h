@@ -12,7 +12,9 @@ class DeskExportLibrary : public ExportLibrary {
  public:
   explicit DeskExportLibrary(const DeskContext& context);
 
-  void Prefetch(const std::vector<std::string>& names) override;
+  // Reads the datasets ahead; the reader class of each dataset's first call, when no trim comes first, is
+  // rendered by the thread that read it, and the call uses it when it meets that very table.
+  void Prefetch(const std::vector<std::string>& names, const std::vector<ExportCall>& calls) override;
   bool Load(const std::string& name) override;
   bool Reload(const std::string& name) override;
   bool TrimDatasetFile(const std::string& name, const std::vector<std::string>& columns) override;

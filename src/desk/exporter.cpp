@@ -56,7 +56,7 @@ std::vector<std::string> DatasetsRead(const std::vector<ExportCall>& calls) {
 }
 
 bool RunExportCalls(ExportLibrary& library, const std::vector<ExportCall>& calls, Console& console) {
-  library.Prefetch(DatasetsRead(calls));
+  library.Prefetch(DatasetsRead(calls), calls);
   for (const ExportCall& call : calls)
     if (!RunCall(library, call)) return false;
   console.print(">>>>>\n");

@@ -32,7 +32,10 @@ class ExportLibrary {
   virtual ~ExportLibrary() = default;
   // A hint ahead of the calls: the datasets whose files the calls will read, in the order and as often as
   // they read them. Nothing is printed; a library may ignore it.
-  virtual void Prefetch(const std::vector<std::string>& names) { (void)names; }
+  virtual void Prefetch(const std::vector<std::string>& names, const std::vector<ExportCall>& calls) {
+    (void)names;
+    (void)calls;
+  }
   virtual bool Load(const std::string& name) = 0;
   virtual bool Reload(const std::string& name) = 0;
   // `TrimDatasetFile` of the registered dataset with `tofile` on.

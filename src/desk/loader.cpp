@@ -39,13 +39,26 @@ class DatasetLoader::ReadAhead {
     for (std::thread& worker : workers_) worker.join();
   }
 
-  void Add(std::vector<std::string> paths, unsigned threads) {
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, paths.size()));
+  // The parse of a file read ahead, and what the preparation made of it.
+  struct Early {
+    dataset::ParseResult parsed;
+    bool marked = false;  // the table carries the fields a load sets, under `name`
+    bool had_name = false, had_source = false;  // whether the file itself set them
+    std::string name;
+    std::shared_ptr<void> prepared;
+  };
+
+  // Each file with the name whose load it is read for.
+  void Add(std::vector<std::pair<std::string, std::string>> files, unsigned threads, Preparation prepare) {
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, files.size()));
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      for (std::string& path : paths) {
+      for (auto& [name, path] : files) {
         pending_[path].push_back(jobs_.size());
-        jobs_.emplace_back().path = std::move(path);
+        Job& job = jobs_.emplace_back();
+        job.path = std::move(path);
+        job.early.name = std::move(name);
+        job.prepare = prepare;
       }
     }
     for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
@@ -53,7 +66,7 @@ class DatasetLoader::ReadAhead {
 
   // The parse for a load of `path` that read `text`, or nullopt: none queued, none started yet (the load
   // is as quick parsing itself), or the file held other text when it was read ahead.
-  std::optional<dataset::ParseResult> Take(const std::string& path, const std::string& text) {
+  std::optional<Early> Take(const std::string& path, const std::string& text) {
     std::unique_lock<std::mutex> lock(mutex_);
     auto queued = pending_.find(path);
     if (queued == pending_.end()) return std::nullopt;
@@ -66,11 +79,11 @@ class DatasetLoader::ReadAhead {
     }
     finished_.wait(lock, [&] { return job.state == State::Done; });
     job.state = State::Taken;
-    std::optional<dataset::ParseResult> parsed;
-    if (job.read && job.text == text) parsed = std::move(job.parsed);
+    std::optional<Early> early;
+    if (job.read && job.text == text) early = std::move(job.early);
     job.text = std::string();
-    job.parsed = dataset::ParseResult();
-    return parsed;
+    job.early = Early();
+    return early;
   }
 
  private:
@@ -80,7 +93,8 @@ class DatasetLoader::ReadAhead {
     State state = State::Queued;
     bool read = false;
     std::string text;
-    dataset::ParseResult parsed;
+    Early early;
+    Preparation prepare;
   };
 
   void Work() {
@@ -93,27 +107,46 @@ class DatasetLoader::ReadAhead {
         job = &jobs_[next_++];
         job->state = State::Running;
       }
+      // The job's name, path and preparation stay as queued while it runs.
       std::optional<std::string> text = ReadFile(job->path);
-      dataset::ParseResult parsed;
+      Early early;
+      early.name = job->early.name;
       bool read = false;
       if (text) {
         try {
-          parsed = dataset::ParseChunk(*text, job->path);
+          early.parsed = dataset::ParseChunk(*text, job->path);
           read = true;
         } catch (const std::exception&) {
           // The load parses the file itself and meets the fault there.
         }
       }
+      if (read && job->prepare) Prepare(early, job->path, job->prepare);
       {
         std::lock_guard<std::mutex> lock(mutex_);
         job->read = read;
         if (read) {
           job->text = std::move(*text);
-          job->parsed = std::move(parsed);
+          job->early = std::move(early);
         }
         job->state = State::Done;
       }
       finished_.notify_all();
+    }
+  }
+
+  // Sets the fields a load sets, as it would set them, and hands the table to the preparation.
+  static void Prepare(Early& early, const std::string& path, const Preparation& prepare) {
+    if (early.parsed.status != dataset::ParseStatus::Ok || !early.parsed.value.is_table()) return;
+    const TableRef& table = early.parsed.value.as_table();
+    try {
+      early.had_name = table->has(Value("__name"));
+      early.had_source = table->has(Value("__sourcefile"));
+      table->set(Value("__name"), Value(early.name));
+      table->set(Value("__sourcefile"), Value(path));
+      early.marked = true;
+      early.prepared = prepare(early.name, table);
+    } catch (const std::exception&) {
+      early.prepared = nullptr;  // the caller does the work itself
     }
   }
 
@@ -191,17 +224,17 @@ TableRef DatasetLoader::Load(std::string_view name) {
 
   Value value;
   bool as_code = false;
-  std::optional<dataset::ParseResult> early;
+  std::optional<ReadAhead::Early> early;
   if (read_ahead_) early = read_ahead_->Take(source->path, source->text);
   if (auto known = expected_.find(source->path); known != expected_.end()) {
     if (known->second.bytes == source->text) {
       early.emplace();
-      early->status = dataset::ParseStatus::Ok;
-      early->value = std::move(known->second.value);
+      early->parsed.status = dataset::ParseStatus::Ok;
+      early->parsed.value = std::move(known->second.value);
     }
     expected_.erase(known);
   }
-  dataset::ParseResult parsed = early ? std::move(*early) : dataset::ParseChunk(source->text, source->path);
+  dataset::ParseResult parsed = early ? std::move(early->parsed) : dataset::ParseChunk(source->text, source->path);
   if (parsed.status == dataset::ParseStatus::Ok) {
     console.print(source->path);
     value = std::move(parsed.value);
@@ -223,7 +256,10 @@ TableRef DatasetLoader::Load(std::string_view name) {
 
   if (!value.is_table()) Fail(NoTableMessage(source->path, dataset::KindName(value.kind())));
   TableRef dataset = value.as_table();
-  ReportReservedKeys(dataset->has(Value("__name")), dataset->has(Value("__sourcefile")), console);
+  // A table read ahead carries the fields already; the report is about the file's own.
+  bool marked = early && early->marked && !as_code;
+  ReportReservedKeys(marked ? early->had_name : dataset->has(Value("__name")),
+                     marked ? early->had_source : dataset->has(Value("__sourcefile")), console);
   dataset->set(Value("__name"), Value(name));
   dataset->set(Value("__sourcefile"), Value(source->path));
 
@@ -241,6 +277,10 @@ TableRef DatasetLoader::Load(std::string_view name) {
   at->set(Value(parts.back()), Value(dataset));
   console.print(LoadedLine(name));
   loaded->set(name, Value(dataset));
+  if (marked && early->prepared && early->name == name)
+    prepared_.insert_or_assign(std::string(name), Prepared{dataset, std::move(early->prepared)});
+  else if (auto stale = prepared_.find(name); stale != prepared_.end())
+    prepared_.erase(stale);
   if (as_code)
     ran_as_code_.insert(std::string(name));
   else
@@ -248,17 +288,25 @@ TableRef DatasetLoader::Load(std::string_view name) {
   return dataset;
 }
 
-void DatasetLoader::Prefetch(const std::vector<std::string>& names, unsigned threads) {
-  std::vector<std::string> paths;
+void DatasetLoader::Prefetch(const std::vector<std::string>& names, unsigned threads, Preparation prepare) {
+  std::vector<std::pair<std::string, std::string>> files;
   for (const std::string& name : names) {
     if (Loaded(name) || !DatasetNameProblem(name).empty()) continue;
     if (std::optional<std::string> path = LocateDatasetFile(context_.folders, PathNameOf(name)))
-      paths.push_back(std::move(*path));
+      files.emplace_back(name, std::move(*path));
   }
-  if (paths.empty()) return;
+  if (files.empty()) return;
   if (threads == 0) threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
   if (!read_ahead_) read_ahead_ = std::make_unique<ReadAhead>();
-  read_ahead_->Add(std::move(paths), threads);
+  read_ahead_->Add(std::move(files), threads, std::move(prepare));
+}
+
+std::shared_ptr<void> DatasetLoader::TakePrepared(std::string_view name, const Table* dataset) {
+  auto entry = prepared_.find(name);
+  if (entry == prepared_.end() || entry->second.dataset.get() != dataset) return nullptr;
+  std::shared_ptr<void> value = std::move(entry->second.value);
+  prepared_.erase(entry);
+  return value;
 }
 
 void DatasetLoader::Expect(std::string path, std::string bytes, dataset::Value value) {
@@ -281,6 +329,7 @@ void DatasetLoader::Reload(std::string_view name) {
 void DatasetLoader::UnloadAll() {
   database_.reset();
   ran_as_code_.clear();
+  prepared_.clear();
 }
 
 TableRef DatasetLoader::Loaded(std::string_view name) const {

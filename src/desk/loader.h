@@ -7,6 +7,7 @@
 // with the full global environment.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,7 +52,15 @@ class DatasetLoader {
   // Each Load still prints, checks and registers in its own order; it takes a parsed value only when the
   // file still holds the text that was parsed (waiting for one being parsed), and parses itself when no
   // thread has started on its file yet.
-  void Prefetch(const std::vector<std::string>& names, unsigned threads = 0);
+  //
+  // With `prepare`, the thread that parsed a dataset also hands it to `prepare` as a load registers it
+  // (`__name` and `__sourcefile` set), before any load takes it; `prepare` runs on that thread, may only read
+  // the table, and what it returns is kept with the load that registers that very table (TakePrepared).
+  using Preparation = std::function<std::shared_ptr<void>(const std::string& name, const dataset::TableRef& dataset)>;
+  void Prefetch(const std::vector<std::string>& names, unsigned threads = 0, Preparation prepare = {});
+  // What `prepare` gave for the dataset `name` when the table its last load registered is `dataset` and
+  // came from the read-ahead; null otherwise. It is handed out once.
+  std::shared_ptr<void> TakePrepared(std::string_view name, const dataset::Table* dataset);
 
   // Tells the loader that the file at `path` (as the dataset's `__sourcefile` names it) now holds `bytes`,
   // which read back as `value`: a writer that has just stored a tree it holds. The next load of the file
@@ -91,6 +100,11 @@ class DatasetLoader {
   std::map<std::string, Expected> expected_;
   class ReadAhead;
   std::unique_ptr<ReadAhead> read_ahead_;
+  struct Prepared {
+    dataset::TableRef dataset;  // held, so no other table takes its address while the entry lasts
+    std::shared_ptr<void> value;
+  };
+  std::map<std::string, Prepared, std::less<>> prepared_;
 };
 
 }  // namespace shipdata::desk

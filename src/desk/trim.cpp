@@ -28,7 +28,7 @@ void ForEachEntry(const Table& t, Fn&& fn) {
 }
 
 bool TrimFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
-              std::string_view number_format, std::string* error, TrimmedFile* stored);
+              std::string_view number_format, std::string* error, TrimmedFile* stored, TrimmedText* ahead);
 
 std::optional<std::string> TextOf(const Value& key) {
   if (key.is_text()) return key.as_text();
@@ -128,11 +128,30 @@ std::string PlainNameProblem(std::string_view name, std::string_view path) {
 
 bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
                      std::string_view number_format, std::string* error) {
-  return TrimFile(dataset, excludeKeys, tofile, console, number_format, error, nullptr);
+  return TrimFile(dataset, excludeKeys, tofile, console, number_format, error, nullptr, nullptr);
 }
 
-bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, Console& console, TrimmedFile* stored) {
-  return TrimFile(dataset, excludeKeys, true, console, dataset::kDefaultNumberSerializedFormat, nullptr, stored);
+bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, Console& console, TrimmedFile* stored,
+                     TrimmedText* ahead) {
+  return TrimFile(dataset, excludeKeys, true, console, dataset::kDefaultNumberSerializedFormat, nullptr, stored,
+                  ahead);
+}
+
+namespace {
+
+TrimmedText TrimmedTextIn(const Value& dataset, const ExcludeKeys* excludeKeys, std::string_view number_format) {
+  dataset::SerializeOptions options;
+  options.number_format = number_format;
+  TrimmedText out;
+  out.trimmed = TrimDataset(dataset, excludeKeys);
+  out.body = dataset::SerializeTable(out.trimmed, options);
+  return out;
+}
+
+}  // namespace
+
+TrimmedText TrimmedTextOf(const Value& dataset, const ExcludeKeys* excludeKeys) {
+  return TrimmedTextIn(dataset, excludeKeys, dataset::kDefaultNumberSerializedFormat);
 }
 
 namespace {
@@ -169,7 +188,7 @@ bool ReadsBackEqual(const Value& value) {
 namespace {
 
 bool TrimFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile, Console& console,
-              std::string_view number_format, std::string* error, TrimmedFile* stored) {
+              std::string_view number_format, std::string* error, TrimmedFile* stored, TrimmedText* ahead) {
   auto fail = [&](const std::string& message) {
     if (error)
       *error = message;
@@ -182,16 +201,18 @@ bool TrimFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile,
   if (!name.is_text()) {
     return fail("TrimDatasetFile: the dataset carries no __name");
   }
-  std::string body;
-  Value trimmed;
-  try {
-    dataset::SerializeOptions options;
-    options.number_format = number_format;
-    trimmed = TrimDataset(dataset, excludeKeys);
-    body = dataset::SerializeTable(trimmed, options);
-  } catch (const text::PatternError& e) {
-    return fail(std::string("TrimDatasetFile: ") + e.what());
+  TrimmedText made;
+  if (ahead) {
+    made = std::move(*ahead);
+  } else {
+    try {
+      made = TrimmedTextIn(dataset, excludeKeys, number_format);
+    } catch (const text::PatternError& e) {
+      return fail(std::string("TrimDatasetFile: ") + e.what());
+    }
   }
+  std::string& body = made.body;
+  Value& trimmed = made.trimmed;
   const dataset::TextView n = name.as_text();
   const std::string head = "local " + n + " = \n", tail = "\nreturn " + n + "\n";
   if (!tofile) {

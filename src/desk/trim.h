@@ -70,9 +70,19 @@ struct TrimmedFile {
   std::string bytes;
   dataset::Value trimmed;
 };
-// The same, handing what was stored to `stored` when the file was written.
+// The same, handing what was stored to `stored` when the file was written. With `ahead`, the trimmed copy
+// and its text are taken from there (TrimmedTextOf of the same dataset and keys) instead of made again.
+struct TrimmedText;
 bool TrimDatasetFile(const dataset::Value& dataset, const ExcludeKeys* excludeKeys, Console& console,
-                     TrimmedFile* stored);
+                     TrimmedFile* stored, TrimmedText* ahead = nullptr);
+
+// The trimmed copy of a dataset and the table text TrimDatasetFile writes for it (between its first and last
+// lines), in the default number format. Throws text::PatternError as TrimDataset does.
+struct TrimmedText {
+  dataset::Value trimmed;
+  std::string body;
+};
+TrimmedText TrimmedTextOf(const dataset::Value& dataset, const ExcludeKeys* excludeKeys);
 
 // True when the text the serializer writes for `value` reads back as a tree equal to it: every number but
 // NaN and the negative zero (a chunk's zeros all take the sign of its first one), no function and no table

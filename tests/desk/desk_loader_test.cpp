@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 #include "client_tree.h"
 #include "common/files.h"
@@ -33,6 +36,44 @@ TEST(DeskLoaderPrefetch, LoadsPrintAndRegisterAsWithoutIt) {
                                        "\n\n\n----------------------------------\nLoad lua failed: $DB/bad.lua\nError:\n"
                                        "\t$DB/bad.lua:2:9: unexpected symbol, found '='\n"
                                        "----------------------------------\n\n\n\n$DB/bad.lua\n"));
+}
+
+// A preparation sees the table as the load registers it, from the thread that read it; the load still
+// reports the reserved fields the file itself holds, and what was prepared goes with that one table, once.
+TEST(DeskLoaderPrefetch, APreparationSeesTheRegisteredTableAndGoesWithItOnce) {
+  ClientTree tree;
+  tree.WriteDataset("a.lua", "return {\n    __name = \"other\",\n    v = 1,\n}\n");
+  tree.WriteDataset("b.lua", "return {\n    v = 2,\n}\n");
+  Console plain = Console::Capturing();
+  {
+    desk::DatasetLoader loader(desk::DeskContext{tree.folders(), &plain});
+    loader.Load("a");
+    loader.Load("b");
+  }
+
+  Console console = Console::Capturing();
+  desk::DatasetLoader loader(desk::DeskContext{tree.folders(), &console});
+  std::mutex seen_mutex;
+  std::vector<std::string> seen;
+  loader.Prefetch({"a", "b"}, 2, [&](const std::string& name, const dataset::TableRef& t) -> std::shared_ptr<void> {
+    std::lock_guard<std::mutex> lock(seen_mutex);
+    seen.push_back(name + " " + std::string(t->get("__name").as_text()) + " " +
+                   std::string(t->get("__sourcefile").as_text()));
+    if (name == "b") return nullptr;
+    return std::make_shared<int>(7);
+  });
+  dataset::TableRef a = loader.Load("a");
+  dataset::TableRef b = loader.Load("b");
+  EXPECT_EQ(console.log(), plain.log());
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{tree.Expand("a a $DB/a.lua"), tree.Expand("b b $DB/b.lua")}));
+
+  EXPECT_EQ(loader.TakePrepared("a", b.get()), nullptr);
+  std::shared_ptr<void> prepared = loader.TakePrepared("a", a.get());
+  ASSERT_NE(prepared, nullptr);
+  EXPECT_EQ(*std::static_pointer_cast<int>(prepared), 7);
+  EXPECT_EQ(loader.TakePrepared("a", a.get()), nullptr);
+  EXPECT_EQ(loader.TakePrepared("b", b.get()), nullptr);
 }
 
 TEST(FolderListing, AChangedFolderIsListedAgain) {
