@@ -1,7 +1,10 @@
 #include "desk/dataset_source.h"
 
 #include <dirent.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -149,18 +152,79 @@ bool Settled(fs::file_time_type time, fs::file_time_type now) {
   return time < now - (whole_second ? std::chrono::milliseconds(3000) : std::chrono::milliseconds(50));
 }
 
+// File systems whose every change passes through this machine's kernel, which reports it to the watches.
+bool IsLocalFileSystem(const std::string& path) {
+  struct statfs info;
+  if (statfs(path.c_str(), &info) != 0) return false;
+  switch (static_cast<unsigned long>(info.f_type)) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // xfs
+    case 0x9123683E:  // btrfs
+    case 0x01021994:  // tmpfs
+    case 0xF2F52010:  // f2fs
+    case 0x794C7630:  // overlay
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
+FolderListing::~FolderListing() {
+  if (notify_ >= 0) close(notify_);
+}
+
+bool FolderListing::Watch(Folder& folder) {
+  struct stat before, after;
+  if (stat(folder.path.c_str(), &before) != 0 || !S_ISDIR(before.st_mode)) return false;
+  folder.device = before.st_dev;
+  folder.inode = before.st_ino;
+  folder.watch = -1;
+  if (notify_ < 0 || !IsLocalFileSystem(folder.path)) return true;
+  constexpr std::uint32_t kNames = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                   IN_MOVE_SELF | IN_ONLYDIR;
+  int watch = inotify_add_watch(notify_, folder.path.c_str(), kNames);
+  // The watch counts only when it is on the folder that was noted (the path may have changed between).
+  if (watch >= 0 && stat(folder.path.c_str(), &after) == 0 && after.st_dev == before.st_dev &&
+      after.st_ino == before.st_ino)
+    folder.watch = watch;
+  return true;
+}
+
+bool FolderListing::TakeReports() {
+  if (notify_ < 0) return true;
+  alignas(inotify_event) char buffer[8192];
+  for (;;) {
+    ssize_t n = read(notify_, buffer, sizeof buffer);
+    if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
+    if (n == 0) return true;
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->mask & IN_Q_OVERFLOW) return false;
+      for (Folder& folder : folders_)
+        if (folder.watch == event->wd) folder.reported = true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+}
+
 bool FolderListing::StillValid(fs::file_time_type now) {
+  // Reports are taken before the folders are looked at: a change after this shows at the next call.
+  bool complete = TakeReports();
   for (Folder& folder : folders_) {
+    struct stat status;
+    if (stat(folder.path.c_str(), &status) != 0 || status.st_dev != folder.device || status.st_ino != folder.inode)
+      return false;
     std::error_code ec;
     fs::file_time_type time = fs::last_write_time(folder.path, ec);
     if (ec) return false;
-    if (time == folder.time && folder.settled) continue;
+    bool quiet = complete && folder.watch >= 0 && !folder.reported;
+    if (time == folder.time && (folder.settled || quiet)) continue;
     // The time is taken before the names, so a change while reading shows at the next call.
     if (!ReadNames(folder.path, scratch_) || scratch_ != folder.names) return false;
     folder.time = time;
     folder.settled = Settled(time, now);
+    folder.reported = false;
   }
   return true;
 }
@@ -168,6 +232,9 @@ bool FolderListing::StillValid(fs::file_time_type now) {
 void FolderListing::ListAgain(const std::string& root, fs::file_time_type now) {
   folders_.clear();
   listed_ = false;
+  // A fresh instance: the watches of folders no longer listed go with the old one.
+  if (notify_ >= 0) close(notify_);
+  notify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   std::error_code ec;
   if (fs::is_directory(root, ec)) {
     listed_ = true;
@@ -180,6 +247,11 @@ void FolderListing::ListAgain(const std::string& root, fs::file_time_type now) {
     if (stat(root.c_str(), &status) == 0) seen.insert({status.st_dev, status.st_ino});
     for (std::size_t i = 0; i < folders_.size(); ++i) {
       Folder& folder = folders_[i];
+      // The watch is set before the time and the names are taken, so no change falls between.
+      if (!Watch(folder)) {
+        listed_ = false;
+        break;
+      }
       folder.time = fs::last_write_time(folder.path, ec);
       if (ec || !ReadNames(folder.path, folder.names)) {
         listed_ = false;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,9 +33,16 @@ std::vector<std::string> PathParts(std::string_view path_name);
 // system clock could give a later change the same time, has its names read again and compared on every
 // call; only a folder that settled before that and kept its time is taken as it was. A time with a fraction
 // of a second comes from a fine clock (a change 50 ms later shows); a whole second may be a clock that counts
-// seconds or two, and needs 3 s.
+// seconds or two, and needs 3 s. On a local file system the folders are also watched (the kernel reports a
+// change of their names while the call that makes it runs), so a folder that kept its time and reported no
+// change keeps its listing even while it is young; where no watch could be set, the rule above holds alone.
 class FolderListing {
  public:
+  FolderListing() = default;
+  ~FolderListing();
+  FolderListing(const FolderListing&) = delete;
+  FolderListing& operator=(const FolderListing&) = delete;
+
   const std::vector<std::string>& Files(const std::string& root);
 
  private:
@@ -46,9 +54,18 @@ class FolderListing {
     std::filesystem::file_time_type time;
     bool settled = false;  // the time lay well before the check that took it
     Names names;
+    std::uint64_t device = 0, inode = 0;  // the folder the path named when it was listed
+    int watch = -1;                       // its watch, -1 when none
+    bool reported = false;                // a change was reported since its names were read
   };
   bool StillValid(std::filesystem::file_time_type now);
   void ListAgain(const std::string& root, std::filesystem::file_time_type now);
+  // Sets the watch of `folder` and notes which folder its path names; false when the path names none.
+  bool Watch(Folder& folder);
+  // Takes the reports that arrived since the last call; false when some may have been lost.
+  bool TakeReports();
+
+  int notify_ = -1;  // the watches' instance, -1 when none
 
   std::string root_;
   bool listed_ = false;

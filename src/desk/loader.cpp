@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -48,12 +49,24 @@ class DatasetLoader::ReadAhead {
     std::shared_ptr<void> prepared;
   };
 
-  // Each file with the name whose load it is read for.
+  // Each file with the name whose load it is read for, in the order of the loads. A large file is started
+  // earlier than its place, by one place per kBytesPerPlace of its size, so its load rarely waits for it;
+  // the order of the loads themselves does not change.
   void Add(std::vector<std::pair<std::string, std::string>> files, unsigned threads, Preparation prepare) {
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, files.size()));
+    constexpr double kBytesPerPlace = 32 * 1024;
+    std::vector<std::pair<double, std::size_t>> starts;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      std::error_code ec;
+      std::uintmax_t size = std::filesystem::file_size(files[i].second, ec);
+      starts.emplace_back(static_cast<double>(i) - (ec ? 0.0 : static_cast<double>(size) / kBytesPerPlace), i);
+    }
+    std::stable_sort(starts.begin(), starts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      for (auto& [name, path] : files) {
+      for (const auto& start : starts) {
+        auto& [name, path] = files[start.second];
         pending_[path].push_back(jobs_.size());
         Job& job = jobs_.emplace_back();
         job.path = std::move(path);

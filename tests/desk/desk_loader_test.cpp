@@ -94,6 +94,21 @@ TEST(FolderListing, AChangedFolderIsListedAgain) {
   EXPECT_EQ(listing.Files(tree.db()), (std::vector<std::string>{"sub/b.lua", "sub/C.lua"}));
 }
 
+// A folder that another takes the place of is listed anew, though the newcomer shows the same time.
+TEST(FolderListing, AFolderPutInThePlaceOfTheListedOneIsListedAgain) {
+  ClientTree tree;
+  tree.WriteDataset("a.lua", "return {}\n");
+  auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(tree.db(), long_ago);
+  desk::FolderListing listing;
+  EXPECT_EQ(listing.Files(tree.db()), (std::vector<std::string>{"a.lua"}));
+  fs::rename(tree.db(), tree.db() + "_old");
+  fs::create_directories(tree.db());
+  tree.WriteDataset("b.lua", "return {}\n");
+  fs::last_write_time(tree.db(), long_ago);
+  EXPECT_EQ(listing.Files(tree.db()), (std::vector<std::string>{"b.lua"}));
+}
+
 // A folder changed within the last seconds is checked by its names, not its time: the clock of a file
 // system may be too coarse to show a second change, so each case puts the folder's time back to the one the
 // listing saw.
