@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -219,16 +220,23 @@ bool AnyHighByteText(const Table& table) {
   return false;
 }
 
-// Whether a record of `dataset` holds such a text; outside AllLocalizeFiles a dataset without one gives the
-// pass nothing to bank and nothing to print. The records of a large dataset are read on several threads.
-bool RecordsHoldHighByteText(const Table& dataset) {
+unsigned ScanThreads() { return std::min<unsigned>(8, std::max(1u, std::thread::hardware_concurrency())); }
+
+std::vector<const Table*> RecordsOf(const Table& dataset) {
   std::vector<const Table*> records;
   for (const Value& value : dataset.array())
     if (value.is_table()) records.push_back(value.as_table().get());
   for (const auto& [key, value] : dataset.entries())
     if (value.is_table()) records.push_back(value.as_table().get());
+  return records;
+}
+
+// Whether a record of `dataset` holds such a text; outside AllLocalizeFiles a dataset without one gives the
+// pass nothing to bank and nothing to print. The records of a large dataset are read on several threads.
+bool RecordsHoldHighByteText(const Table& dataset) {
+  std::vector<const Table*> records = RecordsOf(dataset);
   constexpr std::size_t kBatch = 256;
-  unsigned threads = std::min<unsigned>(8, std::max(1u, std::thread::hardware_concurrency()));
+  unsigned threads = ScanThreads();
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, records.size() / kBatch));
   std::atomic<bool> found{false};
   std::atomic<std::size_t> next{0};
@@ -242,6 +250,28 @@ bool RecordsHoldHighByteText(const Table& dataset) {
   work();
   for (std::thread& w : workers) w.join();
   return found;
+}
+
+// RecordsHoldHighByteText of several datasets at once, each on one thread.
+std::map<const Table*, bool> RecordsHoldHighByteTexts(const std::vector<TableRef>& datasets) {
+  std::vector<char> holds(datasets.size(), 0);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < datasets.size();) {
+      bool found = false;
+      for (const Table* record : RecordsOf(*datasets[i]))
+        if ((found = AnyHighByteText(*record))) break;
+      holds[i] = found;
+    }
+  };
+  unsigned threads = static_cast<unsigned>(std::min<std::size_t>(ScanThreads(), datasets.size()));
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& w : workers) w.join();
+  std::map<const Table*, bool> out;
+  for (std::size_t i = 0; i < datasets.size(); ++i) out.emplace(datasets[i].get(), holds[i] != 0);
+  return out;
 }
 
 }  // namespace
@@ -418,7 +448,16 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
     bool bank_grew = false;
     bool ok = true;
     PendingWrites writes(tofile);
-    for (const std::string& name : scanAllFileNames(context.AreaFolder())) {
+    const std::vector<std::string> names = scanAllFileNames(context.AreaFolder());
+    // The datasets registered already are looked through for such texts up front, several at once (the
+    // look only reads, and a walk never adds such a text); each is still loaded in its place below, and
+    // the answer is taken for the very table that load gives.
+    std::vector<TableRef> registered;
+    if (context.services.loaded)
+      for (const std::string& name : names)
+        if (TableRef t = context.services.loaded(name)) registered.push_back(std::move(t));
+    const std::map<const Table*, bool> scanned = RecordsHoldHighByteTexts(registered);
+    for (const std::string& name : names) {
       console.print("DatabaseTool.Load :" + name);
       TableRef dataset = context.services.load(name);
       if (!dataset) return false;
@@ -428,7 +467,8 @@ bool ExportDatabaseLocalText(LocalizeContext& context, bool tofile, bool from_ta
       std::vector<TextDefEntry> text_defs;
       LocalizeWalk walk{localize_all, bank, is_strings ? &text_defs : nullptr, console, &bank_grew, {}, {}};
       bool changed = false;
-      if (localize_all || RecordsHoldHighByteText(*dataset)) {
+      auto known = scanned.find(dataset.get());
+      if (localize_all || (known != scanned.end() ? known->second : RecordsHoldHighByteText(*dataset))) {
         for (std::size_t i = 0; i < dataset->array().size(); ++i) {
           const Value& record = dataset->array()[i];
           if (record.is_table())

@@ -23,6 +23,8 @@ struct LocalizeServices {
   // `DatabaseTool.TrimDatasetFile(dataset, excludeKeys, tofile)`: false when the rewrite failed (reported).
   std::function<bool(const dataset::TableRef& dataset, const std::vector<std::string>& exclude, bool tofile)>
       trim_file;
+  // Optional: the dataset already registered under `name` (nothing read or printed), or null.
+  std::function<dataset::TableRef(const std::string& name)> loaded;
 };
 
 struct LocalizeContext {

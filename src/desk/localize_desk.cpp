@@ -25,6 +25,7 @@ LocalizeContext LocalizeContextOf(DatasetLoader& loader) {
       return nullptr;
     }
   };
+  context.services.loaded = [&loader](const std::string& name) { return loader.Loaded(name); };
   Console* console = desk.console;
   context.services.trim_file = [console](const dataset::TableRef& table, const std::vector<std::string>& exclude,
                                          bool tofile) {

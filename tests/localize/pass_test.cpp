@@ -119,6 +119,38 @@ TEST(LocalizationPass, WritesBankTextDefHelpIdsAndList) {
   EXPECT_EQ(registry.loaded.count("deep"), 0u);
 }
 
+// Datasets that were registered before the pass are looked through up front; the pass does and prints what
+// it does when it loads each itself.
+TEST(LocalizationPass, DatasetsRegisteredBeforeItGiveTheSameRun) {
+  struct Run {
+    std::string log, bank, item_name;
+    std::vector<std::string> trims;
+  };
+  auto run = [](bool registered_first) {
+    TempClient client;
+    WriteFixture(client);
+    Console console = Console::Capturing();
+    Registry registry(client.area());
+    LocalizeServices services = registry.Services();
+    if (registered_first) {
+      for (const char* name : {"item", "nested", "plain"}) services.load(name);
+      services.loaded = [&registry](const std::string& name) -> TableRef {
+        auto it = registry.loaded.find(name);
+        return it == registry.loaded.end() ? nullptr : it->second;
+      };
+    }
+    LocalizeContext context{client.root(), "CHS", &console, services};
+    EXPECT_TRUE(ExportDatabaseLocalText(context, true, true));
+    return Run{console.log(), client.Read("Assets/Shipdata/Database/CHS/_LocaleText.csv"),
+               std::string(registry.loaded["item"]->array()[0].as_table()->get("name").as_text()), registry.trims};
+  };
+  Run plain = run(false), first = run(true);
+  EXPECT_EQ(first.log, plain.log);
+  EXPECT_EQ(first.bank, plain.bank);
+  EXPECT_EQ(first.item_name, "@322453");
+  EXPECT_EQ(first.trims, plain.trims);
+}
+
 // A large dataset is searched for display texts on several threads; one text deep in one late record is
 // still found, and a large dataset of plain texts is left as it is.
 TEST(LocalizationPass, FindsTheOneDisplayTextOfALargeDataset) {
