@@ -47,8 +47,9 @@ class DatasetLoader {
   // dataset read from its file, registered and returned. Throws LoadError.
   dataset::TableRef Load(std::string_view name);
   // Reads and parses the files of `names` ahead of their loads, on up to `threads` threads (0: as many as the
-  // machine has, at most 8) that work in the background in the order given while the caller goes on. Names
-  // already loaded are left out; a name given n times is read for n loads (a Reload reads its file again).
+  // machine has, at most 8) that work in the background in the order given (a large file a little earlier,
+  // so its load rarely waits) while the caller goes on. Names already loaded are left out; a name given n
+  // times is read for n loads (a Reload reads its file again).
   // Each Load still prints, checks and registers in its own order; it takes a parsed value only when the
   // file still holds the text that was parsed (waiting for one being parsed), and parses itself when no
   // thread has started on its file yet.

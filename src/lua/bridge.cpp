@@ -1,6 +1,7 @@
 #include "lua/bridge.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -280,6 +281,33 @@ bool ToValueProtected(lua_State* L, int idx, Value* out, std::string* error) {
   return true;
 }
 
+namespace {
+
+// A load makes only tables that stay alive, so the collector's steps meanwhile find nothing to free: the
+// quick read runs with the collector at a slower pace (never a faster one than the host's), and the host's
+// pace is put back after it, after an error of the VM too.
+constexpr int kLoadStepMul = 10;
+
+struct QuickLoad {
+  dataset::grammar::QuickParser<LuaSink>* quick;
+  bool ok = false;
+  std::exception_ptr failure;
+};
+
+int RunQuickLoad(lua_State* L) {
+  auto* load = static_cast<QuickLoad*>(lua_touserdata(L, 1));
+  lua_pop(L, 1);
+  try {
+    load->ok = load->quick->Chunk();
+  } catch (...) {
+    load->failure = std::current_exception();  // rethrown outside the VM's protected call
+    load->ok = false;
+  }
+  return load->ok ? 1 : 0;
+}
+
+}  // namespace
+
 dataset::ParseStatus ParseChunkToLua(lua_State* L, std::string_view text, std::string_view source,
                                      dataset::ParseResult* result) {
   dataset::ParseResult local;
@@ -287,9 +315,24 @@ dataset::ParseStatus ParseChunkToLua(lua_State* L, std::string_view text, std::s
   *r = {};
   int top = lua_gettop(L);
   {
-    LuaSink sink(L, r);
-    dataset::grammar::QuickParser<LuaSink> quick(text, &sink, r);
-    if (quick.Chunk()) return dataset::ParseStatus::Ok;
+    bool raised = false;
+    QuickLoad load;
+    {
+      LuaSink sink(L, r);
+      dataset::grammar::QuickParser<LuaSink> quick(text, &sink, r);
+      load.quick = &quick;
+      if (lua_checkstack(L, 2)) {
+        int pace = lua_gc(L, LUA_GCSETSTEPMUL, kLoadStepMul);
+        if (pace < kLoadStepMul) lua_gc(L, LUA_GCSETSTEPMUL, pace);
+        lua_pushcfunction(L, RunQuickLoad);
+        lua_pushlightuserdata(L, &load);
+        raised = lua_pcall(L, 1, LUA_MULTRET, 0) != 0;
+        lua_gc(L, LUA_GCSETSTEPMUL, pace);
+      }
+    }
+    if (load.failure) std::rethrow_exception(load.failure);
+    if (raised) lua_error(L);  // the VM's error (out of memory) goes on as it came, once the pace is back
+    if (load.ok) return dataset::ParseStatus::Ok;
   }
   lua_settop(L, top);
   *r = {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,59 @@ TEST(Bridge, FailuresLeaveTheStack) {
   EXPECT_EQ(r.error, "f.lua:1:18: '}' expected, found '4'");
   EXPECT_EQ(ParseChunkToLua(vm, "return {1, {2, x}}", "f.lua", &r), ParseStatus::NeedsVm);
   EXPECT_EQ(lua_gettop(vm), guard.top());
+}
+
+// A VM whose allocator refuses to grow past a budget once it is armed.
+struct Budget {
+  bool armed = false;
+  std::size_t used = 0, limit = 0;
+};
+
+void* BudgetAlloc(void* ud, void* ptr, std::size_t old_size, std::size_t new_size) {
+  auto* budget = static_cast<Budget*>(ud);
+  if (new_size == 0) {
+    budget->used -= old_size;
+    std::free(ptr);
+    return nullptr;
+  }
+  if (budget->armed && new_size > old_size && budget->used + new_size - old_size > budget->limit) return nullptr;
+  void* grown = std::realloc(ptr, new_size);
+  if (grown) budget->used += new_size - old_size;
+  return grown;
+}
+
+int LoadChunkOnStack(lua_State* L) {
+  const char* text = lua_tostring(L, 1);
+  return ParseChunkToLua(L, text, "f.lua", nullptr) == ParseStatus::Ok ? 1 : 0;
+}
+
+// A load runs the collector at its own pace and gives the host's back afterwards, after the VM ran out of
+// memory during it too; a pace slower than the load's is kept.
+TEST(Bridge, LoadsGiveTheCollectorsPaceBack) {
+  std::string text = "return {";
+  for (int i = 0; i < 2000; ++i) text += "{name = \"n" + std::to_string(i) + "\", v = {1, 2, 3}},";
+  text += "}";
+  for (int host_pace : {3, 150, 400}) {
+    Budget budget;
+    lua_State* L = lua_newstate(BudgetAlloc, &budget);
+    ASSERT_NE(L, nullptr);
+    lua_gc(L, LUA_GCSETSTEPMUL, host_pace);
+    ASSERT_EQ(ParseChunkToLua(L, text, "f.lua", nullptr), ParseStatus::Ok);
+    EXPECT_EQ(lua_gettop(L), 1);
+    EXPECT_EQ(lua_gc(L, LUA_GCSETSTEPMUL, host_pace), host_pace);
+
+    lua_settop(L, 0);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    budget.limit = budget.used + 64 * 1024;
+    budget.armed = true;
+    lua_pushcfunction(L, LoadChunkOnStack);
+    lua_pushlstring(L, text.data(), text.size());
+    EXPECT_NE(lua_pcall(L, 1, 1, 0), 0);  // passed on as a raised error, its message kept
+    EXPECT_STREQ(lua_tostring(L, -1), "not enough memory");
+    budget.armed = false;
+    EXPECT_EQ(lua_gc(L, LUA_GCSETSTEPMUL, host_pace), host_pace) << host_pace;
+    lua_close(L);
+  }
 }
 
 }  // namespace
