@@ -201,16 +201,21 @@ bool FolderListing::TakeReports() {
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
       if (event->mask & IN_Q_OVERFLOW) return false;
-      for (Folder& folder : folders_)
-        if (folder.watch == event->wd) folder.reported = true;
+      for (Folder& folder : folders_) {
+        if (folder.watch != event->wd) continue;
+        folder.reported = true;
+        if (event->mask & IN_IGNORED) folder.watch = -1;  // the watch is gone: the settle rule alone holds
+      }
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
 }
 
 bool FolderListing::StillValid(fs::file_time_type now) {
-  // Reports are taken before the folders are looked at: a change after this shows at the next call.
-  bool complete = TakeReports();
+  // Reports are taken before the folders are looked at: a change after this shows at the next call. When
+  // some were lost, every folder counts as reported until its names are read again.
+  if (!TakeReports())
+    for (Folder& folder : folders_) folder.reported = true;
   for (Folder& folder : folders_) {
     struct stat status;
     if (stat(folder.path.c_str(), &status) != 0 || status.st_dev != folder.device || status.st_ino != folder.inode)
@@ -218,7 +223,7 @@ bool FolderListing::StillValid(fs::file_time_type now) {
     std::error_code ec;
     fs::file_time_type time = fs::last_write_time(folder.path, ec);
     if (ec) return false;
-    bool quiet = complete && folder.watch >= 0 && !folder.reported;
+    bool quiet = folder.watch >= 0 && !folder.reported;
     if (time == folder.time && (folder.settled || quiet)) continue;
     // The time is taken before the names, so a change while reading shows at the next call.
     if (!ReadNames(folder.path, scratch_) || scratch_ != folder.names) return false;
