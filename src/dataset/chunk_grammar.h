@@ -114,10 +114,16 @@ inline const char* SkipPlainText(const char* p, const char* end, char quote) {
   return p;
 }
 
-// The powers of ten that a double holds exactly: a whole number below 2^53 divided by one of them rounds
-// once, as strtod rounds the decimal numeral.
-inline constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The numeral whose digits make the whole number `v` with `decimals` of them after the point, when it is
+// exact: `v` up to 2^53 and a power of ten a double holds exactly, so one division rounds once, as strtod
+// rounds the decimal numeral. False otherwise.
+inline bool ExactQuotient(std::uint64_t v, std::size_t decimals, double* out) {
+  static constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (decimals > 22 || v > (std::uint64_t{1} << 53)) return false;
+  *out = decimals ? static_cast<double>(v) / kExactTens[decimals] : static_cast<double>(v);
+  return true;
+}
 
 // Converts a numeral as the VM does (strtod, then strtoul base 16 when strtod stops at an 'x').
 inline bool ConvertNumeral(std::string_view s, double* out) {
@@ -446,9 +452,8 @@ class Lexer {
       const char* fraction = ++p_;
       while (p_ != end_ && Is(*p_, kDigit) && p_ - s <= 19) v = v * 10 + static_cast<unsigned>(*p_++ - '0');
       std::size_t decimals = static_cast<std::size_t>(p_ - fraction);
-      if (ends_here() && decimals <= 22 && v <= (std::uint64_t{1} << 53)) {
+      if (ends_here() && ExactQuotient(v, decimals, &tok_.number)) {
         tok_.text = {s, static_cast<std::size_t>(p_ - s)};
-        tok_.number = static_cast<double>(v) / kExactTens[decimals];
         tok_.kind = Tok::Number;
         return;
       }
@@ -826,11 +831,8 @@ class QuickParser {
       return ConvertNumeral({s, static_cast<std::size_t>(p_ - s)}, out);
     }
     if (whole + decimals == 0) return false;
-    // Up to 19 digits the whole number did not wrap; below 2^53 it is exact, leading zeros or not.
-    if (whole + decimals <= 19 && v <= (std::uint64_t{1} << 53) && decimals <= 22) {
-      *out = decimals ? static_cast<double>(v) / kExactTens[decimals] : static_cast<double>(v);
-      return true;
-    }
+    // Up to 19 digits the whole number did not wrap; leading zeros or not, it may be exact.
+    if (whole + decimals <= 19 && ExactQuotient(v, decimals, out)) return true;
     return ConvertNumeral({s, static_cast<std::size_t>(p_ - s)}, out);
   }
 

@@ -32,10 +32,7 @@ class CompactVector {
   using const_iterator = const T*;
 
   CompactVector() = default;
-  CompactVector(const CompactVector& other) {
-    reserve(other.size_);
-    for (const T& v : other) new (data_ + size_++) T(v);
-  }
+  CompactVector(const CompactVector& other) : CompactVector(other.begin(), other.end()) {}
   template <class It>
   CompactVector(It first, It last) {
     reserve(static_cast<std::size_t>(std::distance(first, last)));

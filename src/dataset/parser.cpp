@@ -26,8 +26,7 @@ class KeyPool {
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       detail::TextNode* n = slots_[i];
       if (!n) break;
-      if (n->size == s.size() && std::memcmp(n + 1, s.data(), s.size()) == 0)
-        return detail::ValueAccess::Shared(n);
+      if (n->text() == s) return detail::ValueAccess::Shared(n);
     }
     detail::TextNode* n = detail::ValueAccess::NewText(s);
     detail::ValueAccess::Retain(n);

@@ -130,7 +130,7 @@ bool detail::AnyHighByte(std::string_view text) {
 
 detail::TextNode* detail::TextNode::Make(std::string_view s, std::uint32_t refs) {
   if (s.size() >= 0xFFFFFFFFu) throw std::length_error("text too long for a dataset value");
-  auto* node = static_cast<TextNode*>(PoolAllocate(sizeof(TextNode) + s.size() + 1));
+  auto* node = static_cast<TextNode*>(PoolAllocate(BlockBytes(s.size())));
   node->refs = refs;
   node->size = static_cast<std::uint32_t>(s.size());
   node->high = AnyHighByte(s);

@@ -97,7 +97,12 @@ struct TextNode {
   TextView text() const { return {reinterpret_cast<const char*>(this + 1), size}; }
   // A node with `refs` shares of `s` (texts of 4 GB and more are refused with std::length_error).
   static TextNode* Make(std::string_view s, std::uint32_t refs);
-  static void Free(TextNode* node) noexcept { PoolFree(node, sizeof(TextNode) + node->size + 1); }
+  // Gives up one share; the last one frees the node.
+  static void Unshare(TextNode* node) noexcept {
+    if (--node->refs == 0) PoolFree(node, BlockBytes(node->size));
+  }
+  // The pool block of a node holding `size` bytes.
+  static std::size_t BlockBytes(std::size_t size) { return sizeof(TextNode) + size + 1; }
 };
 struct ValueAccess;
 }  // namespace detail
@@ -324,8 +329,7 @@ inline void Value::Retain() const {
 
 inline void Value::Release() {
   if (raw_ & 1) {
-    detail::TextNode* node = TextPtr();
-    if (--node->refs == 0) detail::TextNode::Free(node);
+    detail::TextNode::Unshare(TextPtr());
   } else {
     t_.reset();
   }
@@ -347,9 +351,7 @@ struct detail::ValueAccess {
   static void Retain(detail::TextNode* node) { ++node->refs; }
   // The stored text of a text value.
   static detail::TextNode* Node(const Value& v) { return v.TextPtr(); }
-  static void Drop(detail::TextNode* node) {
-    if (--node->refs == 0) detail::TextNode::Free(node);
-  }
+  static void Drop(detail::TextNode* node) { detail::TextNode::Unshare(node); }
   // For a reader that has checked the parts' rules itself (see Table::FromParts).
   static void Adopt(Table& t, Table::Array&& array, Table::Entries&& entries) {
     t.array_ = std::move(array);

@@ -137,21 +137,13 @@ bool TrimDatasetFile(const Value& dataset, const ExcludeKeys* excludeKeys, Conso
                   ahead);
 }
 
-namespace {
-
-TrimmedText TrimmedTextIn(const Value& dataset, const ExcludeKeys* excludeKeys, std::string_view number_format) {
+TrimmedText TrimmedTextOf(const Value& dataset, const ExcludeKeys* excludeKeys, std::string_view number_format) {
   dataset::SerializeOptions options;
   options.number_format = number_format;
   TrimmedText out;
   out.trimmed = TrimDataset(dataset, excludeKeys);
   out.body = dataset::SerializeTable(out.trimmed, options);
   return out;
-}
-
-}  // namespace
-
-TrimmedText TrimmedTextOf(const Value& dataset, const ExcludeKeys* excludeKeys) {
-  return TrimmedTextIn(dataset, excludeKeys, dataset::kDefaultNumberSerializedFormat);
 }
 
 namespace {
@@ -206,7 +198,7 @@ bool TrimFile(const Value& dataset, const ExcludeKeys* excludeKeys, bool tofile,
     made = std::move(*ahead);
   } else {
     try {
-      made = TrimmedTextIn(dataset, excludeKeys, number_format);
+      made = TrimmedTextOf(dataset, excludeKeys, number_format);
     } catch (const text::PatternError& e) {
       return fail(std::string("TrimDatasetFile: ") + e.what());
     }

@@ -77,12 +77,13 @@ bool TrimDatasetFile(const dataset::Value& dataset, const ExcludeKeys* excludeKe
                      TrimmedFile* stored, TrimmedText* ahead = nullptr);
 
 // The trimmed copy of a dataset and the table text TrimDatasetFile writes for it (between its first and last
-// lines), in the default number format. Throws text::PatternError as TrimDataset does.
+// lines). Throws text::PatternError as TrimDataset does.
 struct TrimmedText {
   dataset::Value trimmed;
   std::string body;
 };
-TrimmedText TrimmedTextOf(const dataset::Value& dataset, const ExcludeKeys* excludeKeys);
+TrimmedText TrimmedTextOf(const dataset::Value& dataset, const ExcludeKeys* excludeKeys,
+                          std::string_view number_format = dataset::kDefaultNumberSerializedFormat);
 
 // True when the text the serializer writes for `value` reads back as a tree equal to it: every number but
 // NaN and the negative zero (a chunk's zeros all take the sign of its first one), no function and no table

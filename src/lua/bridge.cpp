@@ -331,7 +331,7 @@ dataset::ParseStatus ParseChunkToLua(lua_State* L, std::string_view text, std::s
       }
     }
     if (load.failure) std::rethrow_exception(load.failure);
-    if (raised) lua_error(L);  // the VM's error (out of memory) goes on as it came, once the pace is back
+    if (raised) lua_error(L);  // the VM's error (out of memory) goes on with its message, once the pace is back
     if (load.ok) return dataset::ParseStatus::Ok;
   }
   lua_settop(L, top);
